@@ -1,0 +1,129 @@
+#pragma once
+
+#include "game/GameTypes.h"
+#include "platform/ImageControl.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QString>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+// The main window and the whole game: board, dice, plan, flags and score are its fields.
+// Methods live in the folder of their subsystem (game/, computer/, view/, app/).
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+
+    // Components, in the order of the window's layout.
+    QFrame* Panel2;
+    TImage* Board;
+    QFrame* Panel1;
+    QGroupBox* Scores;
+    QLabel* Label2;
+    QLabel* BlueWinsLbl;
+    QLabel* Label3;
+    QLabel* RedWinsLbl;
+    QToolButton* ClearBtn;
+    QGroupBox* Moves;
+    QLabel* MovesLbl;
+    QToolButton* SpeedButton2;
+
+    // Hidden pictures and the playback timer.
+    TImage* SaveImage;
+    TImage* RedStone;
+    TImage* BlueStone;
+    TImage* MaskImage;
+    TImage* Dice1;
+    TImage* Dice2;
+    TImage* Dice3;
+    TImage* Dice4;
+    TImage* Dice5;
+    TImage* Dice6;
+    QTimer* Timer1;
+
+    // The game's own fields; the object starts zero-filled.
+    TPoints Points{};
+    uint8_t DragColor = 0;
+    int16_t DragFrom = 0;
+    int16_t MovesLeft = 0;
+    TDice Dice{};
+    int16_t PlanCount = 0;
+    TPlan Plan{};
+    bool FirstMove = false;
+    TTargets Targets{};
+    TSmallPoint StonePos{};
+    TSmallPoint GrabOffset{};
+    bool Highlight = false;
+    bool StackAtRim = false;
+    bool AllHome = false;
+    bool GameOver = false;
+    bool BlueTurn = false;
+    bool ComputerPlaying = false;
+    bool ComputerMode = false;
+    int16_t AnimStep = 0;
+    QString ModeText;
+    int16_t BlueWins = 0;
+    int16_t RedWins = 0;
+
+    // Game state and new game (game/NewGame.cpp).
+    void NewGame();
+    static int16_t CkBar(int16_t X);
+    static int16_t CkHome(int16_t X);
+
+    // Move rules (game/MoveRules.cpp).
+    bool CanLandOn(int16_t T, uint8_t C) const;
+    bool CanBearBlue(int16_t P, int16_t D) const;
+    bool CanBearRed(int16_t P, int16_t D) const;
+    void CkAllHome();
+    bool StuckOnBar() const;
+    void ApplyMove(int16_t From, int16_t To, int16_t Die, uint8_t Mover);
+
+    // Dice and turn cycle (game/TurnCycle.cpp).
+    void SpeedButton2Click();
+    void RollDice();
+    bool CanMove();
+    void Siradaki();
+    void NoMoves();
+
+    // End of game and score (game/Winner.cpp).
+    void CkWinner();
+    void ClearBtnClick();
+
+    // Board-reading predicates (computer/Predicates.cpp).
+    bool BlueBlot(int16_t P) const;
+    bool RedBlot(int16_t P) const;
+    bool BluePoint(int16_t P) const;
+    bool RedPoint(int16_t P) const;
+    bool LeaveDirectShot(int16_t S, int16_t X) const;
+    bool DirectShot(int16_t P, int16_t N) const;
+
+    // Computer turn (computer/Planner.cpp).
+    void Makine();
+
+    // Board geometry and drawing (view/BoardGeometry.cpp, view/BoardDrawing.cpp).
+    static int16_t XYToPoint(int X, int Y);
+    TSmallPoint StoneToXY(int16_t P, int16_t N) const;
+    void DrawBoard();
+    void DrawPoint(int16_t P);
+    void DrawStones(int16_t P);
+    void DrawStone(int16_t X, int16_t Y, uint8_t C);
+    void DrawHomeStones(int16_t P);
+    void DrawDice();
+    void DrawStonePictures();
+
+    // Status texts (view/StatusTexts.cpp).
+    void UpdatePlayer();
+    void UpdateMoves();
+    void UpdateWins();
+
+private:
+    void FormCreate();
+    void CreateComponents();
+    void CreateHiddenPictures();
+    void SizeWindow();
+    void RepaintBoardNow();
+};

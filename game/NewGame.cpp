@@ -1,0 +1,46 @@
+#include "app/Main.h"
+
+namespace {
+
+struct TStartStack {
+    int16_t Place;
+    uint8_t Color;
+    int16_t Count;
+};
+
+constexpr TStartStack OpeningPosition[] = {
+    {6, Red, 5}, {8, Red, 3}, {13, Red, 5}, {24, Red, 2},
+    {1, Blue, 2}, {12, Blue, 5}, {17, Blue, 3}, {19, Blue, 5},
+};
+
+} // namespace
+
+void TMainForm::NewGame() {
+    Timer1->stop();
+    for (int16_t P = RedTray; P <= BlueTray; ++P) Points[P] = {NoColor, 0};
+    for (const TStartStack& stack : OpeningPosition) Points[stack.Place] = {stack.Color, stack.Count};
+    for (int i = 1; i <= 4; ++i) Dice[i].Used = true;
+    MovesLeft = 0;
+    Highlight = false;
+    DrawBoard();
+    BlueTurn = false;
+    GameOver = false;
+    ComputerPlaying = false;
+    FirstMove = true;
+    ModeText = ComputerMode ? QStringLiteral("( Makinaya Karsi )") : QStringLiteral("( Iki Kisi  )");
+    setWindowTitle(QStringLiteral("ZelvoTAVLA ") + ModeText);
+    UpdatePlayer();
+    UpdateMoves();
+}
+
+int16_t TMainForm::CkBar(int16_t X) {
+    if (X > 24) return RedBar;
+    if (X < 1) return BlueBar;
+    return X;
+}
+
+int16_t TMainForm::CkHome(int16_t X) {
+    if (X > 24) return BlueTray;
+    if (X < 1) return RedTray;
+    return X;
+}

@@ -1,0 +1,79 @@
+#include "app/Main.h"
+
+#include "platform/ModalBoxes.h"
+#include "platform/Random.h"
+
+void TMainForm::SpeedButton2Click() {
+    if (MovesLeft > 0 || ComputerPlaying || GameOver) return;
+    RollDice();
+    CanMove();
+}
+
+void TMainForm::RollDice() {
+    Dice[1] = {static_cast<int16_t>(Platform::Random(6) + 1), false};
+    Dice[2] = {static_cast<int16_t>(Platform::Random(6) + 1), false};
+    if (Dice[1].Value == Dice[2].Value) {
+        Dice[3] = Dice[4] = Dice[1];
+        MovesLeft = 4;
+    } else {
+        // Dice 3 and 4 keep their old values; being used, they are never shown or played.
+        Dice[3].Used = true;
+        Dice[4].Used = true;
+        MovesLeft = 2;
+    }
+    DrawDice();
+    UpdateMoves();
+}
+
+// The scan includes the side's own bar: once StuckOnBar has passed, some bar stone can enter.
+bool TMainForm::CanMove() {
+    if (MovesLeft == 0) {
+        Siradaki();
+        return false;
+    }
+    if (StuckOnBar()) {
+        NoMoves();
+        return false;
+    }
+    CkAllHome();
+    const uint8_t C = BlueTurn ? Blue : Red;
+    for (int16_t P = BlueBar; P <= RedBar; ++P) {
+        if (Points[P].Color != C) continue;
+        for (int j = 1; j <= 4; ++j) {
+            if (Dice[j].Used) continue;
+            const int16_t D = Dice[j].Value;
+            const int16_t T = CkHome(C == Red ? P - D : P + D);
+            if (T != RedTray && T != BlueTray && CanLandOn(T, C)) return true;
+            if (C == Red && T == RedTray && CanBearRed(P, D)) return true;
+            if (C == Blue && T == BlueTray && CanBearBlue(P, D)) return true;
+        }
+    }
+    NoMoves();
+    return false;
+}
+
+void TMainForm::Siradaki() {
+    DrawBoard();
+    Board->update();
+    BlueTurn = !BlueTurn;
+    UpdatePlayer();
+    if (BlueTurn && ComputerMode) {
+        ComputerPlaying = true;
+        RollDice();
+        Makine();
+    } else {
+        ComputerPlaying = false;
+    }
+}
+
+void TMainForm::NoMoves() {
+    DrawBoard();
+    DrawDice();
+    RepaintBoardNow();
+    const bool computerBlocked = ComputerMode && BlueTurn;
+    Platform::ShowInformation(this, computerBlocked ? QStringLiteral("Bilgisayar Oynayamiyo!")
+                                                    : QStringLiteral("Gele,koçum gele!"));
+    MovesLeft = 0;
+    UpdateMoves();
+    Siradaki();
+}

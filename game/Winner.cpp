@@ -1,0 +1,75 @@
+#include "app/Main.h"
+#include "app/Windlg.h"
+
+#include "platform/ModalBoxes.h"
+
+#include <QPalette>
+#include <limits>
+
+namespace {
+
+// A score never wraps round: past the largest 16-bit value it stays there.
+void RaiseScore(int16_t& score) {
+    if (score < std::numeric_limits<int16_t>::max()) ++score;
+}
+
+bool AnyStoneOn(const TPoints& points, int16_t first, int16_t last) {
+    for (int16_t P = first; P <= last; ++P)
+        if (points[P].Count > 0) return true;
+    return false;
+}
+
+void SetTextColor(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+void TMainForm::CkWinner() {
+    const bool redWon = Points[RedTray].Count == 15;
+    const bool blueWon = !redWon && Points[BlueTray].Count == 15;
+    if (!redWon && !blueWon) return;
+
+    setWindowTitle(QStringLiteral("ZelvoTAVLA ") + ModeText);
+    TWinner winner;
+    DrawBoard();
+    Board->update();
+    GameOver = true;
+    if (redWon) {
+        RaiseScore(RedWins);
+        winner.Player->setText(QStringLiteral("Yendin : 1 puan "));
+        if (Points[BlueTray].Count == 0) {
+            RaiseScore(RedWins);
+            winner.Salutation->setText(QStringLiteral("Tebrikler !     "));
+            winner.Player->setText(QStringLiteral("Yendiniz        : 2 puanla"));
+            if (AnyStoneOn(Points, 1, 6)) {
+                RaiseScore(RedWins);
+                winner.Player->setText(QStringLiteral("Yendiniz            : 3 puanla"));
+            }
+        }
+    } else {
+        RaiseScore(BlueWins);
+        winner.Salutation->setText(ComputerMode ? QStringLiteral("Sen Sarmadin Beni!")
+                                                : QStringLiteral("Tebrikler !     "));
+        winner.Player->setText(QStringLiteral("Yenildin: 1 puan "));
+        if (Points[RedTray].Count == 0) {
+            RaiseScore(BlueWins);
+            winner.Player->setText(QStringLiteral("Makina Sizi Yendi: 2 puanla"));
+            if (AnyStoneOn(Points, 19, 24)) {
+                RaiseScore(BlueWins);
+                winner.Player->setText(QStringLiteral("Makina Sizi Yendi    : 3 puanla"));
+            }
+        }
+    }
+    UpdateWins();
+    SetTextColor(winner.Player, redWon ? QColor(255, 0, 255) : QColor(0, 0, 255));
+    Platform::ShowModal(winner);
+}
+
+void TMainForm::ClearBtnClick() {
+    BlueWins = 0;
+    RedWins = 0;
+    UpdateWins();
+}

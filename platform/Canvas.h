@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+enum class TCopyMode { Copy, And, Paint };
+
+// Drawing on a bitmap with the classic rectangle convention: a shape given as (x1, y1)-(x2, y2)
+// covers x1..x2-1 and y1..y2-1, its inside filled with the brush and its one-pixel outline
+// drawn with the pen. There is no antialiasing: every pixel is exactly one colour.
+class TCanvas {
+public:
+    explicit TCanvas(QImage& bitmap) : bitmap(bitmap) {}
+
+    QColor PenColor = Qt::black;
+    QColor BrushColor = Qt::white;
+    TCopyMode CopyMode = TCopyMode::Copy;
+    std::function<void()> OnChange; // the control showing the bitmap repaints later
+
+    void SetColor(QColor penAndBrush) { PenColor = BrushColor = penAndBrush; }
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Polygon(std::initializer_list<QPoint> corners);
+    // Copies sourceRect of source onto dest of this bitmap, combined by CopyMode.
+    void CopyRect(const QRect& dest, const QImage& source, const QRect& sourceRect);
+
+private:
+    QImage& bitmap;
+    void Changed();
+    // The bitmap's rows, fetched once per shape; rows and pixels outside it are clipped.
+    struct TPixels {
+        QRgb* first;
+        int stride, width, height;
+        void FillRow(int y, int left, int right, QRgb color) const {
+            if (y < 0 || y >= height) return;
+            if (left < 0) left = 0;
+            if (right >= width) right = width - 1;
+            QRgb* row = first + y * stride;
+            for (int x = left; x <= right; ++x) row[x] = color;
+        }
+    };
+    TPixels Pixels();
+    static QRgb Opaque(const QColor& color);
+
+    // Scratch space kept between shapes, so drawing allocates nothing.
+    struct Span {
+        int left = 0;
+        int right = -1;
+        bool empty() const { return right < left; }
+    };
+    struct Edge {
+        int top, bottom; // rows whose centres the edge crosses: top <= y < bottom
+        double x, slope; // crossing at row top, and its change per row
+    };
+    std::vector<Span> rows; // ellipse rows, relative to the box
+    int rowsWidth = 0;
+    std::vector<Edge> edges;
+    std::vector<double> crossings;
+    void Line(const TPixels& pixels, QPoint from, QPoint to);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace Platform {
+
+// Every modal dialog of the game is shown through ShowModal, so tests can install a runner
+// that records the dialog and answers it without blocking. Without one, the dialog runs for real.
+using ModalRunner = std::function<int(QDialog& dialog)>;
+void SetModalRunner(ModalRunner runner);
+int ShowModal(QDialog& dialog);
+
+// Information box with a single OK button.
+void ShowInformation(QWidget* parent, const QString& text);
+// Confirmation with Yes (the default) and Cancel; True when the answer is Yes.
+bool AskYesCancel(QWidget* parent, const QString& text);
+
+} // namespace Platform

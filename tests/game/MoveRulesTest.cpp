@@ -1,0 +1,176 @@
+#include "support/FormFixture.h"
+
+struct Stack {
+    int16_t place;
+    uint8_t color;
+    int16_t count;
+};
+
+class MoveRulesTest : public FormFixture {
+protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        ClearBoard();
+    }
+    void Position(std::initializer_list<Stack> stacks) {
+        ClearBoard();
+        for (const Stack& s : stacks) Put(s.place, s.color, s.count);
+    }
+};
+
+TEST_F(MoveRulesTest, CanLandOnAnythingButTwoOpposingStones) {
+    Position({{3, Red, 1}, {4, Red, 2}, {5, Blue, 1}, {6, Blue, 2}});
+    struct Case {
+        int16_t place;
+        bool red, blue;
+    };
+    const Case cases[] = {{2, true, true}, {3, true, true}, {4, true, false},
+                          {5, true, true}, {6, false, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(form->CanLandOn(c.place, Red), c.red) << "place " << c.place;
+        EXPECT_EQ(form->CanLandOn(c.place, Blue), c.blue) << "place " << c.place;
+    }
+}
+
+TEST_F(MoveRulesTest, RedBearsOffExactlyOrFromTheFurthestPlaceWithAHigherDie) {
+    struct Case {
+        std::initializer_list<Stack> position;
+        int16_t place, die;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {{{3, Red, 1}, {1, Red, 14}}, 3, 5, true},
+        {{{3, Red, 1}, {5, Red, 1}, {1, Red, 13}}, 3, 5, false},
+        {{{3, Red, 1}, {5, Red, 1}, {1, Red, 13}}, 5, 5, true},
+        {{{3, Red, 1}, {1, Red, 14}}, 3, 2, false},
+        {{{3, Red, 1}, {6, Blue, 2}}, 3, 5, true}, // Blue stones behind do not count
+        {{{3, Blue, 1}}, 3, 3, false},
+        {{{6, Red, 1}}, 6, 6, true},
+    };
+    form->BlueTurn = false;
+    for (const Case& c : cases) {
+        Position(c.position);
+        form->CkAllHome();
+        EXPECT_EQ(form->CanBearRed(c.place, c.die), c.allowed) << c.place << " with " << c.die;
+    }
+}
+
+TEST_F(MoveRulesTest, BlueBearsOffExactlyOrFromTheFurthestPlaceWithAHigherDie) {
+    struct Case {
+        std::initializer_list<Stack> position;
+        int16_t place, die;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {{{22, Blue, 1}, {24, Blue, 14}}, 22, 5, true},
+        {{{22, Blue, 1}, {20, Blue, 1}}, 22, 5, false},
+        {{{22, Blue, 1}, {20, Blue, 1}}, 22, 3, true},
+        {{{22, Blue, 1}}, 22, 2, false}, // reaches 24: an ordinary move
+        {{{22, Blue, 1}, {19, Red, 2}}, 22, 6, true},
+        {{{19, Blue, 1}}, 19, 6, true},
+    };
+    form->BlueTurn = true;
+    for (const Case& c : cases) {
+        Position(c.position);
+        form->CkAllHome();
+        EXPECT_EQ(form->CanBearBlue(c.place, c.die), c.allowed) << c.place << " with " << c.die;
+    }
+}
+
+TEST_F(MoveRulesTest, NoBearingOffBeforeAllAreHome) {
+    form->BlueTurn = false;
+    Position({{7, Red, 1}, {3, Red, 14}});
+    form->CkAllHome();
+    EXPECT_FALSE(form->AllHome);
+    EXPECT_FALSE(form->CanBearRed(3, 3)) << "even with an exact die";
+}
+
+TEST_F(MoveRulesTest, CkAllHomeLooksOutsideTheHomeBoardIncludingTheBar) {
+    struct Case {
+        bool blueTurn;
+        std::initializer_list<Stack> position;
+        bool allHome;
+    };
+    const Case cases[] = {
+        {false, {{1, Red, 10}, {6, Red, 5}, {7, Blue, 15}}, true},
+        {false, {{1, Red, 14}, {7, Red, 1}}, false},
+        {false, {{1, Red, 14}, {RedBar, Red, 1}}, false},
+        {false, {{RedTray, Red, 14}, {2, Red, 1}}, true},
+        {true, {{19, Blue, 10}, {24, Blue, 5}, {18, Red, 15}}, true},
+        {true, {{19, Blue, 14}, {18, Blue, 1}}, false},
+        {true, {{19, Blue, 14}, {BlueBar, Blue, 1}}, false},
+        {true, {{BlueTray, Blue, 14}, {24, Blue, 1}}, true},
+    };
+    for (const Case& c : cases) {
+        Position(c.position);
+        form->BlueTurn = c.blueTurn;
+        form->AllHome = !c.allHome;
+        form->CkAllHome();
+        EXPECT_EQ(form->AllHome, c.allHome) << "blue turn " << c.blueTurn;
+    }
+}
+
+TEST_F(MoveRulesTest, StuckOnBarOnlyWhenEveryUnusedDieMeetsAMadePoint) {
+    struct Case {
+        bool blueTurn;
+        std::initializer_list<Stack> position;
+        std::initializer_list<int16_t> dice;
+        bool stuck;
+    };
+    const Case cases[] = {
+        {false, {{RedBar, Red, 1}, {22, Blue, 2}, {20, Blue, 1}}, {3, 5}, false}, // hits on 20
+        {false, {{RedBar, Red, 1}, {22, Blue, 2}, {20, Blue, 3}}, {3, 5}, true},
+        {false, {{22, Blue, 2}, {20, Blue, 3}}, {3, 5}, false}, // nothing on the bar
+        {false, {{RedBar, Red, 2}, {19, Blue, 2}}, {6, 6, 6, 6}, true},
+        {true, {{BlueBar, Blue, 1}, {4, Red, 2}, {2, Red, 2}}, {4, 2}, true},
+        {true, {{BlueBar, Blue, 1}, {4, Red, 2}, {2, Red, 1}}, {4, 2}, false},
+        {true, {{BlueBar, Blue, 1}, {4, Red, 2}}, {}, true}, // no die left to enter with
+    };
+    for (const Case& c : cases) {
+        Position(c.position);
+        form->BlueTurn = c.blueTurn;
+        SetDice(c.dice);
+        EXPECT_EQ(form->StuckOnBar(), c.stuck) << "blue turn " << c.blueTurn;
+    }
+}
+
+TEST_F(MoveRulesTest, ApplyMoveHitsMovesAndUsesTheDie) {
+    struct Case {
+        uint8_t mover;
+        int16_t from, to;
+        uint8_t targetColor;
+        int16_t targetCount;
+        int16_t hitBar; // bar that receives a hit stone, or -1 for none
+    };
+    const Case cases[] = {
+        {Red, 8, 5, Blue, 1, BlueBar},  {Blue, 12, 17, Red, 1, RedBar}, {Red, 8, 5, NoColor, 0, -1},
+        {Red, 8, 5, Red, 2, -1},        {Red, 3, RedTray, Red, 4, -1},  {Blue, BlueBar, 3, Red, 1, RedBar},
+    };
+    for (const Case& c : cases) {
+        ClearBoard();
+        Put(c.from, c.mover, 2);
+        Put(c.to, c.targetColor, c.targetCount);
+        SetDice({3, 5});
+        form->ApplyMove(c.from, c.to, 2, c.mover);
+        const bool hit = c.hitBar >= 0;
+        EXPECT_EQ(form->Points[c.from].Count, 1) << "from " << c.from;
+        EXPECT_EQ(form->Points[c.from].Color, c.mover) << "from " << c.from;
+        EXPECT_EQ(form->Points[c.to].Color, c.mover) << "to " << c.to;
+        EXPECT_EQ(form->Points[c.to].Count, hit ? 1 : c.targetCount + 1) << "to " << c.to;
+        if (hit) {
+            EXPECT_EQ(form->Points[c.hitBar].Count, 1) << "bar " << c.hitBar;
+            EXPECT_EQ(form->Points[c.hitBar].Color, c.targetColor) << "empty bar takes the colour";
+        }
+        EXPECT_TRUE(form->Dice[2].Used);
+        EXPECT_FALSE(form->Dice[1].Used);
+        EXPECT_EQ(form->MovesLeft, 1);
+    }
+}
+
+TEST_F(MoveRulesTest, ApplyMoveEmptiesTheSourceOfItsLastStone) {
+    Put(8, Red, 1);
+    SetDice({3, 5});
+    form->ApplyMove(8, 5, 1, Red);
+    EXPECT_EQ(form->Points[8].Count, 0);
+    EXPECT_EQ(form->Points[8].Color, NoColor);
+}

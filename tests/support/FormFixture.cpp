@@ -1,0 +1,61 @@
+#include "support/FormFixture.h"
+
+#include "app/Windlg.h"
+#include "platform/ModalBoxes.h"
+
+#include <QMessageBox>
+
+void FormFixture::SetUp() {
+    Platform::SetModalRunner([this](QDialog& dialog) {
+        ShownDialog record;
+        record.Caption = form ? form->windowTitle() : QString();
+        if (form) record.Score = QStringLiteral("%1:%2").arg(form->BlueWinsLbl->text(), form->RedWinsLbl->text());
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            record.Kind = QStringLiteral("message");
+            record.Text = box->text();
+        } else if (auto* winner = qobject_cast<TWinner*>(&dialog)) {
+            record.Kind = winner->objectName();
+            record.Text = winner->Player->text();
+            record.Salutation = winner->Salutation->text();
+            record.TextColor = winner->Player->palette().color(QPalette::WindowText);
+        }
+        shown.push_back(record);
+        return int(QDialog::Accepted);
+    });
+    form = std::make_unique<TMainForm>();
+}
+
+void FormFixture::TearDown() {
+    form.reset();
+    Platform::SetModalRunner(nullptr);
+}
+
+QStringList FormFixture::ShownTexts() const {
+    QStringList texts;
+    for (const ShownDialog& dialog : shown) texts << dialog.Text;
+    return texts;
+}
+
+void FormFixture::ClearBoard() {
+    for (int16_t P = RedTray; P <= BlueTray; ++P) form->Points[P] = {NoColor, 0};
+}
+
+void FormFixture::Put(int16_t place, uint8_t color, int16_t count) {
+    form->Points[place] = {count > 0 ? color : NoColor, count};
+}
+
+void FormFixture::SetDice(std::initializer_list<int16_t> values) {
+    int i = 1;
+    for (int16_t value : values) form->Dice[i++] = {value, false};
+    for (; i <= 4; ++i) form->Dice[i].Used = true;
+    form->MovesLeft = static_cast<int16_t>(values.size());
+}
+
+int16_t FormFixture::StonesOf(uint8_t color) const {
+    int16_t stones = 0;
+    for (int16_t P = RedTray; P <= BlueTray; ++P)
+        if (form->Points[P].Color == color) stones += form->Points[P].Count;
+    return stones;
+}
+
+QRgb FormFixture::Pixel(int x, int y) const { return form->Board->Picture.pixel(x, y) & 0xFFFFFF; }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/Main.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+// What a modal dialog showed, recorded instead of blocking.
+struct ShownDialog {
+    QString Kind;      // "message" or the dialog's object name, e.g. "Winner"
+    QString Text;      // message text, or the winner's result line
+    QString Salutation;
+    QColor TextColor;  // colour of the winner's result line
+    QString Caption;   // main window caption while the dialog was open
+    QString Score;     // "blue:red" while the dialog was open
+};
+
+// A real main form on the offscreen platform, its modal dialogs answered at once and recorded.
+class FormFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<TMainForm> form;
+    std::vector<ShownDialog> shown;
+
+    QStringList ShownTexts() const;
+    // Empties every place.
+    void ClearBoard();
+    void Put(int16_t place, uint8_t color, int16_t count);
+    // Sets an unplayed roll of the given values (two, or four for a double).
+    void SetDice(std::initializer_list<int16_t> values);
+    int16_t StonesOf(uint8_t color) const;
+    QRgb Pixel(int x, int y) const;
+};

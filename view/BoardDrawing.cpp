@@ -1,0 +1,101 @@
+#include "app/Main.h"
+#include "view/BoardColors.h"
+#include "view/BoardGeometry.h"
+#include "view/StoneShape.h"
+
+using namespace BoardColors;
+
+void DrawStoneShape(TCanvas& canvas, int X, int Y, const QColor& rim, const QColor& face) {
+    canvas.SetColor(rim);
+    canvas.Ellipse(X, Y + 6, X + 38, Y + 38);
+    canvas.SetColor(face);
+    canvas.Ellipse(X, Y, X + 38, Y + 32);
+}
+
+void TMainForm::DrawStone(int16_t X, int16_t Y, uint8_t C) {
+    if (C == Red)
+        DrawStoneShape(Board->Canvas, X, Y, Maroon, Fuchsia);
+    else
+        DrawStoneShape(Board->Canvas, X, Y, Navy, BoardColors::Blue);
+}
+
+void TMainForm::DrawStones(int16_t P) {
+    if (Points[P].Color == NoColor) return;
+    for (int16_t i = 1; i <= Points[P].Count; ++i) {
+        const TSmallPoint corner = StoneToXY(P, i);
+        DrawStone(corner.X, corner.Y, Points[P].Color);
+    }
+}
+
+// Tray stones lie flat: dark ellipse above, light one 6 pixels lower, 10 pixels apart.
+void TMainForm::DrawHomeStones(int16_t P) {
+    TCanvas& canvas = Board->Canvas;
+    canvas.SetColor(Highlight ? White : Aqua);
+    const bool blueTray = P == BlueTray;
+    const QColor& rim = blueTray ? Navy : Maroon;
+    const QColor& face = blueTray ? BoardColors::Blue : Fuchsia;
+    int Y;
+    if (blueTray) {
+        canvas.Rectangle(0, 0, 39, 200);
+        Y = 1;
+    } else {
+        canvas.Rectangle(0, 252, 39, 452);
+        Y = 423 - 10 * Points[RedTray].Count;
+    }
+    for (int16_t i = 1; i <= Points[P].Count; ++i) {
+        canvas.SetColor(rim);
+        canvas.Ellipse(1, Y, 39, Y + 32);
+        canvas.SetColor(face);
+        canvas.Ellipse(1, Y + 6, 39, Y + 38);
+        Y += 10;
+    }
+}
+
+void TMainForm::DrawPoint(int16_t P) {
+    if (P == RedTray || P == BlueTray) {
+        DrawHomeStones(P);
+        return;
+    }
+    TCanvas& canvas = Board->Canvas;
+    const int X0 = ColumnLeft(P);
+    const int T = P >= 13 ? 0 : 226;
+    const bool bar = P == BlueBar || P == RedBar;
+    canvas.SetColor(bar && Highlight ? White : Aqua);
+    if (bar) {
+        // Narrower, so the bar column's black frame lines stay standing.
+        canvas.Rectangle(X0 + 1, T, X0 + 39, T + 226);
+    } else {
+        canvas.Rectangle(X0, T, X0 + 40, T + 226);
+        canvas.SetColor(Highlight ? White : (P % 2 != 0 ? Gray : Silver));
+        if (P >= 13)
+            canvas.Polygon({{X0, 0}, {X0 + 40, 0}, {X0 + 20, 200}});
+        else
+            canvas.Polygon({{X0, 452}, {X0 + 40, 452}, {X0 + 20, 252}});
+    }
+    DrawStones(P);
+}
+
+void TMainForm::DrawBoard() {
+    TCanvas& canvas = Board->Canvas;
+    canvas.BrushColor = Aqua;
+    canvas.PenColor = Black;
+    canvas.Rectangle(-1, -1, 40, 455);
+    canvas.Rectangle(280, -1, 320, 455);
+    canvas.Rectangle(-1, 200, 40, 252);
+    for (int16_t P = RedTray; P <= BlueTray; ++P) DrawPoint(P);
+}
+
+void TMainForm::DrawDice() {
+    int X = BlueTurn ? 80 : 400;
+    for (int i = 1; i <= 2; ++i) {
+        const auto* picture = findChild<TImage*>(QStringLiteral("Dice%1").arg(Dice[i].Value),
+                                                 Qt::FindDirectChildrenOnly);
+        if (picture) {
+            const QImage& image = picture->Picture;
+            const int w = image.width();
+            const int h = image.height();
+            Board->Canvas.CopyRect(QRect(X, 200 + (52 - h) / 2, w, h), image, image.rect());
+        }
+        X += 80;
+    }
+}

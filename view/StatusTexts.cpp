@@ -1,0 +1,26 @@
+#include "app/Main.h"
+
+void TMainForm::UpdatePlayer() {
+    QString turn;
+    if (!BlueTurn)
+        turn = QStringLiteral(" Sira Sende...   ");
+    else if (ComputerMode)
+        turn = QStringLiteral(" Makina Düsünüyor...");
+    else
+        turn = QStringLiteral(" Makina Oynuyor...");
+    setWindowTitle(QStringLiteral("Zelvo TAVLA") + ModeText + turn);
+}
+
+void TMainForm::UpdateMoves() {
+    QString caption;
+    if (MovesLeft != 0) {
+        for (int i = 1; i <= 4; ++i)
+            if (!Dice[i].Used) caption += QString::number(Dice[i].Value) + QLatin1Char(' ');
+    }
+    MovesLbl->setText(caption);
+}
+
+void TMainForm::UpdateWins() {
+    BlueWinsLbl->setText(QString::number(BlueWins));
+    RedWinsLbl->setText(QString::number(RedWins));
+}

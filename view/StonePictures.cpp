@@ -1,0 +1,16 @@
+#include "app/Main.h"
+#include "view/BoardColors.h"
+#include "view/StoneShape.h"
+
+using namespace BoardColors;
+
+// The dragged stone is painted as mask (AND) then stone (OR), so the stone pictures stand on
+// black and the mask is black exactly where a drawn stone covers the board.
+void TMainForm::DrawStonePictures() {
+    RedStone->Picture.fill(Black);
+    DrawStoneShape(RedStone->Canvas, 0, 0, Maroon, Fuchsia);
+    BlueStone->Picture.fill(Black);
+    DrawStoneShape(BlueStone->Canvas, 0, 0, Navy, BoardColors::Blue);
+    MaskImage->Picture.fill(White);
+    DrawStoneShape(MaskImage->Canvas, 0, 0, Black, Black);
+}
