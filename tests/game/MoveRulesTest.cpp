@@ -42,6 +42,7 @@ TEST_F(MoveRulesTest, RedBearsOffExactlyOrFromTheFurthestPlaceWithAHigherDie) {
         {{{3, Red, 1}, {1, Red, 14}}, 3, 5, true},
         {{{3, Red, 1}, {5, Red, 1}, {1, Red, 13}}, 3, 5, false},
         {{{3, Red, 1}, {5, Red, 1}, {1, Red, 13}}, 5, 5, true},
+        {{{3, Red, 1}, {6, Red, 1}, {1, Red, 13}}, 3, 4, false},
         {{{3, Red, 1}, {1, Red, 14}}, 3, 2, false},
         {{{3, Red, 1}, {6, Blue, 2}}, 3, 5, true}, // Blue stones behind do not count
         {{{3, Blue, 1}}, 3, 3, false},
@@ -65,6 +66,7 @@ TEST_F(MoveRulesTest, BlueBearsOffExactlyOrFromTheFurthestPlaceWithAHigherDie) {
         {{{22, Blue, 1}, {24, Blue, 14}}, 22, 5, true},
         {{{22, Blue, 1}, {20, Blue, 1}}, 22, 5, false},
         {{{22, Blue, 1}, {20, Blue, 1}}, 22, 3, true},
+        {{{22, Blue, 1}, {19, Blue, 1}}, 22, 4, false},
         {{{22, Blue, 1}}, 22, 2, false}, // reaches 24: an ordinary move
         {{{22, Blue, 1}, {19, Red, 2}}, 22, 6, true},
         {{{19, Blue, 1}}, 19, 6, true},

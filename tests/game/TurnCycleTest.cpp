@@ -111,6 +111,20 @@ TEST_F(TurnCycleTest, CanMoveFindsEntriesBearOffsAndOrdinaryMoves) {
     }
 }
 
+TEST_F(TurnCycleTest, AStoneThatCanEnterFromTheBarIsAMove) {
+    TwoPlayers();
+    for (const bool blueTurn : {false, true}) {
+        ClearBoard();
+        const uint8_t side = blueTurn ? Blue : Red;
+        Put(blueTurn ? BlueBar : RedBar, side, 1);
+        Put(blueTurn ? BlueTray : RedTray, side, 14);
+        form->BlueTurn = blueTurn;
+        SetDice({3, 5});
+        EXPECT_TRUE(form->CanMove()) << "blue " << blueTurn;
+        EXPECT_TRUE(shown.empty());
+    }
+}
+
 TEST_F(TurnCycleTest, SiradakiHandsTheComputerItsTurnOnlyInComputerMode) {
     form->ComputerMode = false;
     form->Siradaki();

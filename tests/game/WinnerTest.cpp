@@ -31,10 +31,13 @@ TEST_F(WinnerTest, ScoresOneTwoOrThreePointsAndAnnouncesIt) {
         {true, Red, 0, 12, 2, "Tebrikler !     ", "Yendiniz        : 2 puanla"},
         {true, Red, 0, BlueBar, 2, "Tebrikler !     ", "Yendiniz        : 2 puanla"},
         {true, Red, 0, 6, 3, "Tebrikler !     ", "Yendiniz            : 3 puanla"},
+        {true, Red, 0, 1, 3, "Tebrikler !     ", "Yendiniz            : 3 puanla"},
         {true, Blue, 1, 3, 1, "Sen Sarmadin Beni!", "Yenildin: 1 puan "},
         {false, Blue, 1, 3, 1, "Tebrikler !     ", "Yenildin: 1 puan "},
         {true, Blue, 0, 13, 2, "Sen Sarmadin Beni!", "Makina Sizi Yendi: 2 puanla"},
         {false, Blue, 0, 20, 3, "Tebrikler !     ", "Makina Sizi Yendi    : 3 puanla"},
+        {true, Blue, 0, 24, 3, "Sen Sarmadin Beni!", "Makina Sizi Yendi    : 3 puanla"},
+        {true, Blue, 0, 19, 3, "Sen Sarmadin Beni!", "Makina Sizi Yendi    : 3 puanla"},
     };
     for (const Case& c : cases) {
         shown.clear();
