@@ -83,8 +83,8 @@ void TMainForm::CreateHiddenPictures() {
         picture->LoadPicture(QStringLiteral(":/%1.png").arg(name));
         *dice[value - 1] = picture;
     }
-    for (TImage* hidden : {SaveImage, RedStone, BlueStone, MaskImage, Dice1, Dice2, Dice3, Dice4,
-                           Dice5, Dice6})
+    for (TImage* hidden :
+         {SaveImage, RedStone, BlueStone, MaskImage, Dice1, Dice2, Dice3, Dice4, Dice5, Dice6})
         hidden->hide();
     DrawStonePictures();
 
@@ -118,4 +118,6 @@ void TMainForm::SizeWindow() {
                    Qt::WindowCloseButtonHint);
 }
 
-void TMainForm::RepaintBoardNow() { Board->repaint(); }
+void TMainForm::RepaintBoardNow() {
+    Board->repaint();
+}

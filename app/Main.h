@@ -15,7 +15,7 @@
 // Methods live in the folder of their subsystem (game/, computer/, view/, app/).
 class TMainForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TMainForm(QWidget* parent = nullptr);
 
     // Components, in the order of the window's layout.
@@ -120,7 +120,7 @@ public:
     void UpdateMoves();
     void UpdateWins();
 
-private:
+  private:
     void FormCreate();
     void CreateComponents();
     void CreateHiddenPictures();

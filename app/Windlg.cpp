@@ -25,8 +25,8 @@ TWinner::TWinner(QWidget* parent)
     setFont(font);
     setFixedSize(364, 107);
 
-    Salutation = CenteredLabel(this, QStringLiteral("Salutation"), QStringLiteral("Tebrikler !     "),
-                               QRect(14, 8, 337, 18));
+    Salutation = CenteredLabel(this, QStringLiteral("Salutation"),
+                               QStringLiteral("Tebrikler !     "), QRect(14, 8, 337, 18));
     Player = CenteredLabel(this, QStringLiteral("Player"), QStringLiteral("Oyuncu"),
                            QRect(14, 29, 337, 20));
     static const QIcon okGlyph = style()->standardIcon(QStyle::SP_DialogOkButton);

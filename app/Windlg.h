@@ -7,7 +7,7 @@
 // The end-of-game announcement: a salutation, the result line and an OK button.
 class TWinner : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TWinner(QWidget* parent = nullptr);
 
     QLabel* Salutation;

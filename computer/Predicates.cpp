@@ -4,13 +4,21 @@
 // has a direct shot at it. CkBar makes every place above 24 read as Red's bar, whose stones
 // enter on Blue's home board.
 
-bool TMainForm::BlueBlot(int16_t P) const { return Points[P].Color == Blue && Points[P].Count == 1; }
+bool TMainForm::BlueBlot(int16_t P) const {
+    return Points[P].Color == Blue && Points[P].Count == 1;
+}
 
-bool TMainForm::RedBlot(int16_t P) const { return Points[P].Color == Red && Points[P].Count == 1; }
+bool TMainForm::RedBlot(int16_t P) const {
+    return Points[P].Color == Red && Points[P].Count == 1;
+}
 
-bool TMainForm::BluePoint(int16_t P) const { return Points[P].Color == Blue && Points[P].Count > 1; }
+bool TMainForm::BluePoint(int16_t P) const {
+    return Points[P].Color == Blue && Points[P].Count > 1;
+}
 
-bool TMainForm::RedPoint(int16_t P) const { return Points[P].Color == Red && Points[P].Count > 1; }
+bool TMainForm::RedPoint(int16_t P) const {
+    return Points[P].Color == Red && Points[P].Count > 1;
+}
 
 // X is where the leaving stone goes: a Red blot there is hit by that move, so it is no threat.
 bool TMainForm::LeaveDirectShot(int16_t S, int16_t X) const {

@@ -8,8 +8,8 @@ constexpr int16_t RedTray = -1;
 constexpr int16_t BlueBar = 0;
 constexpr int16_t RedBar = 25;
 constexpr int16_t BlueTray = 26;
-constexpr int16_t NoPlace = 27;    // the strip between the halves
-constexpr int16_t NoTarget = -27;  // a die that cannot move the dragged stone
+constexpr int16_t NoPlace = 27;   // the strip between the halves
+constexpr int16_t NoTarget = -27; // a die that cannot move the dragged stone
 
 // Colour codes.
 constexpr uint8_t NoColor = 0;
@@ -45,7 +45,7 @@ struct TSmallPoint {
 // A fixed array indexed Lo..Hi, as the board (-1..26) and the dice (1..4) are numbered.
 // Debug builds stop on an index outside the range instead of reading past the storage.
 template <typename T, int Lo, int Hi> class TRangeArray {
-public:
+  public:
     static constexpr int Low = Lo;
     static constexpr int High = Hi;
 
@@ -58,7 +58,7 @@ public:
         return items[i - Lo];
     }
 
-private:
+  private:
     T items[Hi - Lo + 1]{};
 };
 

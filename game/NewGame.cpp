@@ -9,7 +9,7 @@ struct TStartStack {
 };
 
 constexpr TStartStack OpeningPosition[] = {
-    {6, Red, 5}, {8, Red, 3}, {13, Red, 5}, {24, Red, 2},
+    {6, Red, 5},  {8, Red, 3},   {13, Red, 5},  {24, Red, 2},
     {1, Blue, 2}, {12, Blue, 5}, {17, Blue, 3}, {19, Blue, 5},
 };
 
@@ -18,7 +18,8 @@ constexpr TStartStack OpeningPosition[] = {
 void TMainForm::NewGame() {
     Timer1->stop();
     for (int16_t P = RedTray; P <= BlueTray; ++P) Points[P] = {NoColor, 0};
-    for (const TStartStack& stack : OpeningPosition) Points[stack.Place] = {stack.Color, stack.Count};
+    for (const TStartStack& stack : OpeningPosition)
+        Points[stack.Place] = {stack.Color, stack.Count};
     for (int i = 1; i <= 4; ++i) Dice[i].Used = true;
     MovesLeft = 0;
     Highlight = false;
@@ -27,7 +28,8 @@ void TMainForm::NewGame() {
     GameOver = false;
     ComputerPlaying = false;
     FirstMove = true;
-    ModeText = ComputerMode ? QStringLiteral("( Makinaya Karsi )") : QStringLiteral("( Iki Kisi  )");
+    ModeText =
+        ComputerMode ? QStringLiteral("( Makinaya Karsi )") : QStringLiteral("( Iki Kisi  )");
     setWindowTitle(QStringLiteral("ZelvoTAVLA ") + ModeText);
     UpdatePlayer();
     UpdateMoves();

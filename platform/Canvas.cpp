@@ -12,9 +12,12 @@ namespace {
 
 QPainter::CompositionMode CompositionFor(TCopyMode mode) {
     switch (mode) {
-    case TCopyMode::And: return QPainter::RasterOp_SourceAndDestination;
-    case TCopyMode::Paint: return QPainter::RasterOp_SourceOrDestination;
-    case TCopyMode::Copy: break;
+    case TCopyMode::And:
+        return QPainter::RasterOp_SourceAndDestination;
+    case TCopyMode::Paint:
+        return QPainter::RasterOp_SourceOrDestination;
+    case TCopyMode::Copy:
+        break;
     }
     return QPainter::CompositionMode_Source;
 }
@@ -110,7 +113,8 @@ void TCanvas::Polygon(std::initializer_list<QPoint> corners) {
             for (size_t j = i; j > 0 && crossings[j - 1] > crossings[j]; --j)
                 std::swap(crossings[j - 1], crossings[j]);
         for (size_t i = 0; i + 1 < crossings.size(); i += 2)
-            pixels.FillRow(y, int(std::ceil(crossings[i])), int(std::floor(crossings[i + 1])), brush);
+            pixels.FillRow(y, int(std::ceil(crossings[i])), int(std::floor(crossings[i + 1])),
+                           brush);
     }
     for (size_t i = 0; i < n; ++i) Line(pixels, points[i], points[i + 1 < n ? i + 1 : 0]);
     Changed();
@@ -132,7 +136,9 @@ TCanvas::TPixels TCanvas::Pixels() {
             bitmap.width(), bitmap.height()};
 }
 
-QRgb TCanvas::Opaque(const QColor& color) { return color.rgb() | 0xFF000000u; }
+QRgb TCanvas::Opaque(const QColor& color) {
+    return color.rgb() | 0xFF000000u;
+}
 
 // Bresenham's line in the pen colour, both end points included.
 void TCanvas::Line(const TPixels& pixels, QPoint from, QPoint to) {

@@ -14,7 +14,7 @@ enum class TCopyMode { Copy, And, Paint };
 // covers x1..x2-1 and y1..y2-1, its inside filled with the brush and its one-pixel outline
 // drawn with the pen. There is no antialiasing: every pixel is exactly one colour.
 class TCanvas {
-public:
+  public:
     explicit TCanvas(QImage& bitmap) : bitmap(bitmap) {}
 
     QColor PenColor = Qt::black;
@@ -29,7 +29,7 @@ public:
     // Copies sourceRect of source onto dest of this bitmap, combined by CopyMode.
     void CopyRect(const QRect& dest, const QImage& source, const QRect& sourceRect);
 
-private:
+  private:
     QImage& bitmap;
     void Changed();
     // The bitmap's rows, fetched once per shape; rows and pixels outside it are clipped.

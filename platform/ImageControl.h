@@ -10,7 +10,7 @@
 // Hidden instances serve as named picture holders (found with findChild by object name).
 class TImage : public QWidget {
     Q_OBJECT
-public:
+  public:
     TImage(QWidget* parent, const QString& name, int width, int height);
 
     QImage Picture;
@@ -23,7 +23,7 @@ public:
     std::function<void(int x, int y)> OnMouseDown;
     std::function<void()> OnDblClick;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -12,9 +12,13 @@ ModalRunner& Runner() {
 }
 } // namespace
 
-void SetModalRunner(ModalRunner runner) { Runner() = std::move(runner); }
+void SetModalRunner(ModalRunner runner) {
+    Runner() = std::move(runner);
+}
 
-int ShowModal(QDialog& dialog) { return Runner() ? Runner()(dialog) : dialog.exec(); }
+int ShowModal(QDialog& dialog) {
+    return Runner() ? Runner()(dialog) : dialog.exec();
+}
 
 void ShowInformation(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text,

@@ -15,7 +15,9 @@ void Randomize() {
     SeedRandom(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-void SeedRandom(uint32_t seed) { Generator().seed(seed); }
+void SeedRandom(uint32_t seed) {
+    Generator().seed(seed);
+}
 
 int16_t Random(int16_t range) {
     std::uniform_int_distribution<int> draw(0, range - 1);

@@ -1,5 +1,5 @@
-#include "app/Main.h"
 #include "view/BoardGeometry.h"
+#include "app/Main.h"
 
 // Columns are 40 pixels wide: the trays at the left edge, points 1..6 (24..19 above), the bar,
 // then points 7..12 (18..13 above).

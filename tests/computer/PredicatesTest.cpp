@@ -1,7 +1,7 @@
 #include "support/FormFixture.h"
 
 class PredicatesTest : public FormFixture {
-protected:
+  protected:
     void SetUp() override {
         FormFixture::SetUp();
         ClearBoard();
@@ -37,9 +37,9 @@ TEST_F(PredicatesTest, LeaveDirectShotCountsRedStonesAboveExceptTheMovesTarget) 
     };
     const Case cases[] = {
         {2, 0, 13, false}, // the only Red stone is the one being hit
-        {2, 0, 12, true},  {2, 0, 0, true}, {2, 1, 13, true},
-        {1, 0, 12, false}, // one stone: nothing is left behind
-        {3, 0, 12, false}, // three stones: two stay, no blot
+        {2, 0, 12, true},  {2, 0, 0, true},
+        {2, 1, 13, true},  {1, 0, 12, false}, // one stone: nothing is left behind
+        {3, 0, 12, false},                    // three stones: two stay, no blot
     };
     for (const Case& c : cases) {
         ClearBoard();

@@ -7,7 +7,7 @@ struct Stack {
 };
 
 class MoveRulesTest : public FormFixture {
-protected:
+  protected:
     void SetUp() override {
         FormFixture::SetUp();
         ClearBoard();
@@ -24,8 +24,8 @@ TEST_F(MoveRulesTest, CanLandOnAnythingButTwoOpposingStones) {
         int16_t place;
         bool red, blue;
     };
-    const Case cases[] = {{2, true, true}, {3, true, true}, {4, true, false},
-                          {5, true, true}, {6, false, true}};
+    const Case cases[] = {
+        {2, true, true}, {3, true, true}, {4, true, false}, {5, true, true}, {6, false, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(form->CanLandOn(c.place, Red), c.red) << "place " << c.place;
         EXPECT_EQ(form->CanLandOn(c.place, Blue), c.blue) << "place " << c.place;
@@ -145,8 +145,9 @@ TEST_F(MoveRulesTest, ApplyMoveHitsMovesAndUsesTheDie) {
         int16_t hitBar; // bar that receives a hit stone, or -1 for none
     };
     const Case cases[] = {
-        {Red, 8, 5, Blue, 1, BlueBar},  {Blue, 12, 17, Red, 1, RedBar}, {Red, 8, 5, NoColor, 0, -1},
-        {Red, 8, 5, Red, 2, -1},        {Red, 3, RedTray, Red, 4, -1},  {Blue, BlueBar, 3, Red, 1, RedBar},
+        {Red, 8, 5, Blue, 1, BlueBar}, {Blue, 12, 17, Red, 1, RedBar},
+        {Red, 8, 5, NoColor, 0, -1},   {Red, 8, 5, Red, 2, -1},
+        {Red, 3, RedTray, Red, 4, -1}, {Blue, BlueBar, 3, Red, 1, RedBar},
     };
     for (const Case& c : cases) {
         ClearBoard();

@@ -4,7 +4,7 @@ TEST(Clamps, CkBarAndCkHomeKeepPlacesOnTheBoard) {
     struct Case {
         int16_t x, bar, home;
     };
-    const Case cases[] = {{-5, 0, -1}, {0, 0, -1}, {1, 1, 1},    {12, 12, 12},
+    const Case cases[] = {{-5, 0, -1},  {0, 0, -1},   {1, 1, 1},    {12, 12, 12},
                           {24, 24, 24}, {25, 25, 26}, {30, 25, 26}, {31, 25, 26}};
     for (const Case& c : cases) {
         EXPECT_EQ(TMainForm::CkBar(c.x), c.bar) << "CkBar(" << c.x << ")";

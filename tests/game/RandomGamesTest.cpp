@@ -47,11 +47,14 @@ std::string BrokenInvariant(const TMainForm& game) {
         stones[place.Color] += place.Count;
     }
     for (int16_t P : {RedTray, RedBar})
-        if (game.Points[P].Color == Blue) return "Blue stone on Red's side place " + std::to_string(P);
+        if (game.Points[P].Color == Blue)
+            return "Blue stone on Red's side place " + std::to_string(P);
     for (int16_t P : {BlueTray, BlueBar})
-        if (game.Points[P].Color == Red) return "Red stone on Blue's side place " + std::to_string(P);
+        if (game.Points[P].Color == Red)
+            return "Red stone on Blue's side place " + std::to_string(P);
     if (stones[Red] != 15 || stones[Blue] != 15)
-        return "stones " + std::to_string(stones[Red]) + " red, " + std::to_string(stones[Blue]) + " blue";
+        return "stones " + std::to_string(stones[Red]) + " red, " + std::to_string(stones[Blue]) +
+               " blue";
     if (game.MovesLeft != 0) {
         int16_t unused = 0;
         for (int i = 1; i <= 4; ++i) unused += game.Dice[i].Used ? 0 : 1;

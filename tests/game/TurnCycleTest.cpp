@@ -8,7 +8,7 @@ const QString ComputerBlocked = QStringLiteral("Bilgisayar Oynayamiyo!");
 } // namespace
 
 class TurnCycleTest : public FormFixture {
-protected:
+  protected:
     void TwoPlayers() {
         form->ComputerMode = false;
         form->NewGame();
@@ -60,7 +60,8 @@ TEST_F(TurnCycleTest, TheNoMovesMessageDependsOnModeAndSide) {
         SetDice({6, 6, 6, 6});
         form->NoMoves();
         ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown.front().Text, c.message) << "computer " << c.computerMode << " blue " << c.blueTurn;
+        EXPECT_EQ(shown.front().Text, c.message)
+            << "computer " << c.computerMode << " blue " << c.blueTurn;
     }
 }
 
@@ -140,7 +141,8 @@ TEST_F(TurnCycleTest, SiradakiHandsTheComputerItsTurnOnlyInComputerMode) {
     EXPECT_FALSE(form->BlueTurn);
     EXPECT_FALSE(form->ComputerPlaying);
     EXPECT_EQ(form->MovesLeft, 0);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Zelvo TAVLA( Makinaya Karsi ) Sira Sende...   "));
+    EXPECT_EQ(form->windowTitle(),
+              QStringLiteral("Zelvo TAVLA( Makinaya Karsi ) Sira Sende...   "));
 }
 
 TEST_F(TurnCycleTest, TheComputerBlockedOnItsBarGivesTheTurnBack) {
@@ -156,7 +158,8 @@ TEST_F(TurnCycleTest, TheComputerBlockedOnItsBarGivesTheTurnBack) {
     EXPECT_TRUE(shown.front().Caption.endsWith(QStringLiteral(" Makina Düsünüyor...")));
     EXPECT_FALSE(form->BlueTurn);
     EXPECT_FALSE(form->ComputerPlaying);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Zelvo TAVLA( Makinaya Karsi ) Sira Sende...   "));
+    EXPECT_EQ(form->windowTitle(),
+              QStringLiteral("Zelvo TAVLA( Makinaya Karsi ) Sira Sende...   "));
 }
 
 TEST_F(TurnCycleTest, RollDiceSetsTwoOrFourDice) {

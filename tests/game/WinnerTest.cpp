@@ -6,7 +6,7 @@ const QColor ResultBlue(0, 0, 255);
 } // namespace
 
 class WinnerTest : public FormFixture {
-protected:
+  protected:
     // The winner has borne off all 15; the loser has `loserOff` off and the rest on `loserAt`.
     void Finish(uint8_t winner, int16_t loserOff, int16_t loserAt) {
         ClearBoard();

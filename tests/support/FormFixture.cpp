@@ -9,7 +9,9 @@ void FormFixture::SetUp() {
     Platform::SetModalRunner([this](QDialog& dialog) {
         ShownDialog record;
         record.Caption = form ? form->windowTitle() : QString();
-        if (form) record.Score = QStringLiteral("%1:%2").arg(form->BlueWinsLbl->text(), form->RedWinsLbl->text());
+        if (form)
+            record.Score =
+                QStringLiteral("%1:%2").arg(form->BlueWinsLbl->text(), form->RedWinsLbl->text());
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             record.Kind = QStringLiteral("message");
             record.Text = box->text();
@@ -58,4 +60,6 @@ int16_t FormFixture::StonesOf(uint8_t color) const {
     return stones;
 }
 
-QRgb FormFixture::Pixel(int x, int y) const { return form->Board->Picture.pixel(x, y) & 0xFFFFFF; }
+QRgb FormFixture::Pixel(int x, int y) const {
+    return form->Board->Picture.pixel(x, y) & 0xFFFFFF;
+}

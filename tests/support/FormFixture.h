@@ -8,17 +8,17 @@
 
 // What a modal dialog showed, recorded instead of blocking.
 struct ShownDialog {
-    QString Kind;      // "message" or the dialog's object name, e.g. "Winner"
-    QString Text;      // message text, or the winner's result line
+    QString Kind; // "message" or the dialog's object name, e.g. "Winner"
+    QString Text; // message text, or the winner's result line
     QString Salutation;
-    QColor TextColor;  // colour of the winner's result line
-    QString Caption;   // main window caption while the dialog was open
-    QString Score;     // "blue:red" while the dialog was open
+    QColor TextColor; // colour of the winner's result line
+    QString Caption;  // main window caption while the dialog was open
+    QString Score;    // "blue:red" while the dialog was open
 };
 
 // A real main form on the offscreen platform, its modal dialogs answered at once and recorded.
 class FormFixture : public testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -13,30 +13,39 @@ struct Probe {
 } // namespace
 
 class BoardDrawingTest : public FormFixture {
-protected:
+  protected:
     void SetUp() override {
         FormFixture::SetUp();
         ClearBoard();
     }
     void ExpectPixels(std::initializer_list<Probe> probes) {
         for (const Probe& p : probes)
-            EXPECT_EQ(Pixel(p.x, p.y), p.color)
-                << p.what << " at (" << p.x << ", " << p.y << ") is " << std::hex << Pixel(p.x, p.y);
+            EXPECT_EQ(Pixel(p.x, p.y), p.color) << p.what << " at (" << p.x << ", " << p.y
+                                                << ") is " << std::hex << Pixel(p.x, p.y);
     }
 };
 
 TEST_F(BoardDrawingTest, FrameAndTrianglesOfAnEmptyBoard) {
     form->DrawBoard();
     ExpectPixels({
-        {39, 100, Black, "tray column line"},     {39, 400, Black, "tray column line"},
-        {280, 100, Black, "bar's left line"},     {319, 400, Black, "bar's right line"},
-        {20, 200, Black, "line above the gap"},   {20, 251, Black, "line below the gap"},
-        {20, 225, Aqua, "gap between trays"},     {300, 100, Aqua, "empty bar"},
-        {140, 300, Gray, "odd point 3"},          {180, 300, Silver, "even point 4"},
-        {540, 100, Gray, "odd point 13"},         {500, 100, Silver, "even point 14"},
-        {60, 260, Gray, "tip of point 1"},        {60, 192, Silver, "tip of point 24"},
-        {122, 300, Aqua, "beside a triangle"},    {200, 226, Aqua, "middle strip"},
-        {20, 100, Aqua, "empty blue tray"},       {20, 400, Aqua, "empty red tray"},
+        {39, 100, Black, "tray column line"},
+        {39, 400, Black, "tray column line"},
+        {280, 100, Black, "bar's left line"},
+        {319, 400, Black, "bar's right line"},
+        {20, 200, Black, "line above the gap"},
+        {20, 251, Black, "line below the gap"},
+        {20, 225, Aqua, "gap between trays"},
+        {300, 100, Aqua, "empty bar"},
+        {140, 300, Gray, "odd point 3"},
+        {180, 300, Silver, "even point 4"},
+        {540, 100, Gray, "odd point 13"},
+        {500, 100, Silver, "even point 14"},
+        {60, 260, Gray, "tip of point 1"},
+        {60, 192, Silver, "tip of point 24"},
+        {122, 300, Aqua, "beside a triangle"},
+        {200, 226, Aqua, "middle strip"},
+        {20, 100, Aqua, "empty blue tray"},
+        {20, 400, Aqua, "empty red tray"},
     });
 }
 
@@ -46,8 +55,10 @@ TEST_F(BoardDrawingTest, StonesShowFaceAndRimAndLaterLayersCoverEarlierOnes) {
     Put(6, Red, 6);
     form->DrawBoard();
     ExpectPixels({
-        {140, 429, Fuchsia, "red face"},    {140, 449, Maroon, "red rim"},
-        {500, 15, BlueFace, "blue face"},   {500, 36, Navy, "blue rim"},
+        {140, 429, Fuchsia, "red face"},
+        {140, 449, Maroon, "red rim"},
+        {500, 15, BlueFace, "blue face"},
+        {500, 36, Navy, "blue rim"},
         {140, 410, Gray, "above the stone"},
         {260, 441, Maroon, "rim of stone 6 over face of stone 1"},
     });
@@ -84,10 +95,14 @@ TEST_F(BoardDrawingTest, HighlightWhitensBackgroundsButNotStones) {
     for (int16_t P : {int16_t(3), RedBar, BlueTray}) form->DrawPoint(P);
     form->Highlight = false;
     ExpectPixels({
-        {140, 300, White, "highlighted triangle"},   {122, 300, Aqua, "beside it stays aqua"},
-        {140, 429, Fuchsia, "stone on it"},          {300, 100, White, "highlighted bar"},
-        {280, 100, Black, "bar's frame line"},       {300, 15, Fuchsia, "stone on the bar"},
-        {20, 190, White, "highlighted tray"},        {20, 15, BlueFace, "stone in the tray"},
+        {140, 300, White, "highlighted triangle"},
+        {122, 300, Aqua, "beside it stays aqua"},
+        {140, 429, Fuchsia, "stone on it"},
+        {300, 100, White, "highlighted bar"},
+        {280, 100, Black, "bar's frame line"},
+        {300, 15, Fuchsia, "stone on the bar"},
+        {20, 190, White, "highlighted tray"},
+        {20, 15, BlueFace, "stone in the tray"},
         {300, 300, Aqua, "the other bar"},
     });
 }
@@ -136,7 +151,8 @@ TEST_F(BoardDrawingTest, DragPicturesMatchTheDrawnStone) {
                 continue;
             }
             ASSERT_EQ(form->RedStone->Picture.pixel(x, y), redOnBoard.pixel(x, y)) << x << "," << y;
-            ASSERT_EQ(form->BlueStone->Picture.pixel(x, y), blueOnBoard.pixel(x, y)) << x << "," << y;
+            ASSERT_EQ(form->BlueStone->Picture.pixel(x, y), blueOnBoard.pixel(x, y))
+                << x << "," << y;
         }
     }
 }
