@@ -23,7 +23,7 @@ def column_left(place):
     return 280 if k == 0 else (40 * k + 40 if k > 6 else 40 * k)
 
 
-def stone_face_centre(place, stone, count):
+def stone_face_centre(place, stone):
     """Centre of the face of a stone (1..5, one layer) on a point, in board pixels."""
     x = column_left(place) + 1
     y = 452 - 39 * stone if place <= 12 else 39 * (stone - 1) + 1
@@ -57,7 +57,7 @@ def main():
         for place in range(1, 25):
             colour, count = OPENING.get(place, (None, 0))
             for stone in range(1, 6):
-                pixel = board.getpixel(stone_face_centre(place, stone, count))
+                pixel = board.getpixel(stone_face_centre(place, stone))
                 if stone <= count:
                     want = RED_FACE if colour == "red" else BLUE_FACE
                     check(failures, pixel == want,

@@ -6,7 +6,7 @@ namespace {
 constexpr QRgb Paper = 0xFFFFFF, Ink = 0xFF0000, Fill = 0x00FF00;
 
 class CanvasTest : public testing::Test {
-protected:
+  protected:
     QImage bitmap{20, 20, QImage::Format_RGB32};
     TCanvas canvas{bitmap};
     void SetUp() override {
