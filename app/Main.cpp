@@ -91,6 +91,7 @@ void TMainForm::CreateHiddenPictures() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(750);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
 void TMainForm::FormCreate() {

@@ -101,8 +101,40 @@ class TMainForm : public QWidget {
     bool LeaveDirectShot(int16_t S, int16_t X) const;
     bool DirectShot(int16_t P, int16_t N) const;
 
-    // Computer turn (computer/Planner.cpp).
+    // Computer turn: planner and playback (computer/Planner.cpp, computer/Playback.cpp).
     void Makine();
+    void Timer1Timer();
+
+    // Opening moves (computer/Opening.cpp).
+    bool OpeningMove();
+
+    // Bar entry, bearing off and running (computer/BarAndRace.cpp).
+    void GetOffBar();
+    bool CanBearOff();
+    bool RunGame() const;
+    bool CanRunSafeTwoDice();
+    bool CanRunSafeOneDice();
+    bool CanRun();
+
+    // Hitting and making points (computer/HitsAndPoints.cpp).
+    bool HitHomeBlot(int16_t P);
+    bool CanHit(int16_t P);
+    bool CanHitAndPass(int16_t P);
+    bool CanPassAndHit(int16_t P);
+    bool CanMakePoint(int16_t P, int16_t L);
+    bool CanBlock();
+
+    // Anchors, blot safety and builders (computer/AnchorsAndBlots.cpp).
+    bool CanAdvanceAnchor(int16_t P);
+    bool CanClearPoint();
+    bool CanRunBlot(int16_t B);
+    bool CanCoverBlotOne(int16_t B);
+    bool CanCoverBlotTwo(int16_t B);
+    bool CanMakeBuilder();
+
+    // What every tactical rule does once it has found its moves (computer/Planner.cpp).
+    bool StorePlan(TMove first);
+    bool StorePlan(TMove first, TMove second);
 
     // Board geometry and drawing (view/BoardGeometry.cpp, view/BoardDrawing.cpp).
     static int16_t XYToPoint(int X, int Y);
@@ -121,6 +153,7 @@ class TMainForm : public QWidget {
     void UpdateWins();
 
   private:
+    bool TryTacticalRules();
     void FormCreate();
     void CreateComponents();
     void CreateHiddenPictures();

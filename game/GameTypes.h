@@ -37,6 +37,15 @@ struct TTarget {
     int16_t Die;
 };
 
+// One entry of the computer's opening table: a move of ValueA from FromA, then one of ValueB
+// from FromB.
+struct TOpening {
+    int16_t ValueA;
+    int16_t ValueB;
+    int16_t FromA;
+    int16_t FromB;
+};
+
 struct TSmallPoint {
     int16_t X;
     int16_t Y;

@@ -134,15 +134,17 @@ TEST_F(TurnCycleTest, SiradakiHandsTheComputerItsTurnOnlyInComputerMode) {
     form->Siradaki();
     EXPECT_FALSE(form->BlueTurn);
 
-    // Until the computer plans, it passes its dice and Red is to roll again.
+    // The computer rolls and plans at once; its playback runs on the timer.
     form->ComputerMode = true;
     form->NewGame();
     form->Siradaki();
-    EXPECT_FALSE(form->BlueTurn);
-    EXPECT_FALSE(form->ComputerPlaying);
-    EXPECT_EQ(form->MovesLeft, 0);
+    EXPECT_TRUE(form->BlueTurn);
+    EXPECT_TRUE(form->ComputerPlaying);
+    EXPECT_GT(form->MovesLeft, 0);
+    EXPECT_GE(form->PlanCount, 1);
+    EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_EQ(form->windowTitle(),
-              QStringLiteral("Zelvo TAVLA( Makinaya Karsi ) Sira Sende...   "));
+              QStringLiteral("Zelvo TAVLA( Makinaya Karsi ) Makina Düsünüyor..."));
 }
 
 TEST_F(TurnCycleTest, TheComputerBlockedOnItsBarGivesTheTurnBack) {
