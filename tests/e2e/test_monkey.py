@@ -1,0 +1,289 @@
+#!/usr/bin/python3
+"""A monkey at the real window: random presses, drags, double-clicks, button clicks, speed-bar
+moves and Esc answered with Cancel, every box answered. The game must stay alive and keep
+answering, and at the end Esc answered with Yes must write a valid settings file.
+
+Usage: test_monkey.py ZELVOTAVLA_BINARY [--seconds N] [--seed S]
+"""
+import argparse
+import random
+import re
+import sys
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from player import (BOARD_SIZE, BOX_TITLE, BUTTONS, MAIN_CAPTION, SCROLL_BAR,  # noqa: E402
+                    Player, column_left, opening_mismatches, stone_corner, stone_face_centre,
+                    RED_FACE, BLUE_FACE)
+
+SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "runtime error:", "UndefinedBehavior")
+SETTINGS = re.compile(r"\[Options\]\nComputer Mode=([01])\nSpeed=(\d+)\n"
+                      r"\[Wins\]\nBlue=(\d+)\nRed=(\d+)\n")
+HELP_SIZE = (600, 560)
+
+
+class Monkey:
+    def __init__(self, player, rng, log):
+        self.player = player
+        self.rng = rng
+        self.log = log
+        self.question_size = None
+        self.computer_mode = True
+        self.counts = {}
+        self.failures = []
+
+    def fail(self, message):
+        self.failures.append(message)
+        self.log(f"FAIL: {message}")
+
+    def count(self, what):
+        self.counts[what] = self.counts.get(what, 0) + 1
+
+    def settle(self, expect_question=False, timeout=3.0):
+        """Answers every box until none is open; returns whether the closing question came."""
+        saw_question = False
+        deadline = time.monotonic() + timeout
+        while True:
+            time.sleep(0.08)
+            windows = self.player.other_windows()
+            open_boxes = [w for w in windows if not self.is_help(w)]
+            for window in windows:
+                if self.is_help(window):
+                    # Non-modal help: moved off the screen so it covers nothing.
+                    self.player.xdotool("windowmove", window[0], 2000, 0)
+            if not open_boxes:
+                if expect_question and not saw_question and time.monotonic() < deadline:
+                    continue
+                return saw_question
+            window, title, (_, _, width, height) = open_boxes[0]
+            if title == BOX_TITLE and (width, height) == self.question_size:
+                saw_question = True
+                self.count("question answered Cancel")
+                self.player.answer(window, "Escape")  # Cancel: the program keeps running
+            elif title == BOX_TITLE:
+                self.count("information box answered")
+                self.player.answer(window, "Return")
+            else:
+                self.count(f"{title!r} answered")
+                self.player.answer(window, "Return")
+            if not self.player.wait_gone(window):
+                self.fail(f"box {title!r} stayed open after its answer")
+                return saw_question
+            if time.monotonic() > deadline + 20:
+                self.fail("boxes keep coming")
+                return saw_question
+
+    @staticmethod
+    def is_help(window):
+        _, title, (_, _, width, height) = window
+        return title != BOX_TITLE and (width, height) == HELP_SIZE
+
+    def learn_question(self):
+        """Esc on a calm window: the question comes, and Cancel keeps the game."""
+        self.press_escape()
+        box = self.player.wait_for_box()
+        if box is None:
+            self.fail("Esc brought no question")
+            return False
+        self.question_size = box[2][2:]
+        self.player.answer(box[0], "Escape")
+        if not self.player.wait_gone(box[0]):
+            self.fail("the question stayed open after Cancel")
+            return False
+        return True
+
+    def press_escape(self):
+        self.player.xdotool("windowfocus", "--sync", self.player.window)
+        self.player.xdotool("key", "Escape")
+
+    def top_stones(self):
+        """Board pixels of the top stone of every point that shows stones of the side to move."""
+        board = self.player.board_picture()
+        found = []
+        for place in range(1, 25):
+            stones = 0
+            while stones < 5 and board.getpixel(stone_face_centre(place, stones + 1)) in (
+                    RED_FACE, BLUE_FACE):
+                stones += 1
+            if stones:
+                x, y = stone_corner(place, stones)
+                found.append((place, (x + 19, y + 19)))
+        return found
+
+    def random_board_point(self):
+        return self.rng.randrange(BOARD_SIZE[0]), self.rng.randrange(BOARD_SIZE[1])
+
+    def random_place_centre(self):
+        place = self.rng.randint(0, 25)
+        x = column_left(place) + 20 if place not in (0, 25) else 300
+        if place in (0, 25):
+            y = self.rng.choice((100, 350))
+        else:
+            y = self.rng.randrange(10, 200) if place >= 13 else self.rng.randrange(250, 445)
+        return x, y
+
+    # The actions; each leaves no drag half done.
+
+    def press(self):
+        x, y = self.random_board_point()
+        button = self.rng.choice((1, 1, 1, 3))
+        self.player.xdotool("mousemove", *self.player.board_point(x, y), "click", button)
+        self.count("press")
+
+    def drag(self):
+        stones = self.top_stones()
+        if stones and self.rng.random() < 0.8:
+            place, start = self.rng.choice(stones)
+            step = self.rng.randint(1, 6) * self.rng.choice((1, -1))
+            target = min(max(place + step, 1), 24)
+            end = (column_left(target) + 20,
+                   self.rng.randrange(300, 440) if target <= 12 else self.rng.randrange(10, 150))
+            if self.rng.random() < 0.2:
+                end = self.random_board_point()
+        else:
+            start, end = self.random_board_point(), self.random_place_centre()
+        self.player.drag_on_board(start, end, steps=self.rng.randint(1, 8),
+                                  pause=self.rng.choice((0.0, 0.02, 0.05)))
+        self.count("drag")
+
+    def double_click(self):
+        x, y = self.random_board_point()
+        self.player.xdotool("mousemove", *self.player.board_point(x, y), "click", "--repeat", 2,
+                            "--delay", 40, 1)
+        self.count("double-click")
+
+    def button(self):
+        name = self.rng.choice(sorted(BUTTONS))
+        self.player.click(name)
+        if name == "VersusPCBtn":
+            self.computer_mode = True
+        elif name == "VersusHumanBtn":
+            self.computer_mode = False
+        self.count(f"button {name}")
+        if name == "SpeedButton1":
+            if not self.settle(expect_question=True):
+                self.fail("the exit button brought no question")
+        self.player.park_mouse()
+
+    def speed_bar(self):
+        left, top, width, height = SCROLL_BAR
+        y = top + height // 2
+        if self.rng.random() < 0.6:
+            self.player.click_at(left + self.rng.randrange(width), y,
+                                 repeat=self.rng.randint(1, 5))
+        else:
+            x0, x1 = left + self.rng.randrange(width), left + self.rng.randrange(width)
+            sx0, sy = self.player.screen_point(x0, y)
+            sx1, _ = self.player.screen_point(x1, y)
+            self.player.xdotool("mousemove", sx0, sy, "mousedown", 1, "sleep", 0.03,
+                                "mousemove", (sx0 + sx1) // 2, sy, "sleep", 0.03,
+                                "mousemove", sx1, sy, "sleep", 0.03, "mouseup", 1)
+        self.count("speed bar")
+        self.player.park_mouse()
+
+    def escape(self):
+        self.settle()
+        self.press_escape()
+        if not self.settle(expect_question=True):
+            self.fail("Esc brought no question")
+        self.count("Esc")
+
+    def stray_key(self):
+        self.player.xdotool("windowfocus", "--sync", self.player.window)
+        self.player.xdotool("key", self.rng.choice(("a", "space", "Tab", "Left", "F1")))
+        self.count("stray key")
+
+    def still_answers(self):
+        """The window repaints on a command: a new game shows the opening position."""
+        self.settle()
+        self.player.click("NewBtn")
+        self.player.park_mouse()
+        self.settle()
+        time.sleep(0.3)
+        caption = self.player.caption()
+        if not caption.startswith(MAIN_CAPTION):
+            self.fail(f"caption is {caption!r}")
+        wrong = opening_mismatches(self.player.board_picture())
+        if wrong:
+            self.fail(f"a new game does not show the opening: {wrong[:3]}")
+        self.count("new game answered")
+
+    def run(self, seconds):
+        actions = [(self.press, 20), (self.drag, 35), (self.double_click, 12), (self.button, 12),
+                   (self.speed_bar, 8), (self.escape, 5), (self.stray_key, 3)]
+        deadline = time.monotonic() + seconds
+        next_check = time.monotonic() + 8
+        while time.monotonic() < deadline and not self.failures:
+            action = self.rng.choices([a for a, _ in actions], [w for _, w in actions])[0]
+            action()
+            self.settle()
+            if not self.player.alive():
+                self.fail(f"the game ended with {self.player.game.returncode} "
+                          f"after {action.__name__}")
+                return
+            if time.monotonic() > next_check:
+                self.still_answers()
+                next_check = time.monotonic() + 8
+
+
+def check_settings(text, computer_mode, failures):
+    found = SETTINGS.fullmatch(text)
+    if not found:
+        failures.append(f"settings file is {text!r}")
+        return
+    mode, speed = found.group(1), int(found.group(2))
+    if mode != ("1" if computer_mode else "0"):
+        failures.append(f"Computer Mode={mode}, the last mode chosen was "
+                        f"{'computer' if computer_mode else 'two players'}")
+    if not 200 <= speed <= 2000:
+        failures.append(f"Speed={speed} is off the bar")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("binary")
+    parser.add_argument("--seconds", type=float, default=60)
+    parser.add_argument("--seed", type=int, default=None)
+    args = parser.parse_args()
+    seed = args.seed if args.seed is not None else random.randrange(1 << 30)
+    print(f"monkey: seed {seed}, {args.seconds:g} s", flush=True)
+    failures = []
+    player = Player(args.binary)
+    try:
+        monkey = Monkey(player, random.Random(seed), lambda m: print(m, flush=True))
+        if player.settings.exists():
+            failures.append("a settings file was there before the first exit")
+        if monkey.learn_question():
+            monkey.run(args.seconds)
+        failures += monkey.failures
+        if player.alive() and not failures:
+            monkey.settle()
+            monkey.press_escape()
+            box = player.wait_for_box()
+            if box is None or box[2][2:] != monkey.question_size:
+                failures.append(f"the final Esc brought {box!r}, not the question")
+            else:
+                player.answer(box[0], "Return")  # Yes is the default
+                code = player.wait_exit()
+                if code != 0:
+                    failures.append(f"the game ended with {code} after Yes")
+                elif not player.settings.exists():
+                    failures.append("no settings file beside the program after Yes")
+                else:
+                    check_settings(player.settings.read_text(), monkey.computer_mode, failures)
+        print("actions:", ", ".join(f"{k} {v}" for k, v in sorted(monkey.counts.items())))
+    finally:
+        player.close()
+        errors = player.error_output()
+        if any(mark in errors for mark in SANITIZER_MARKS):
+            failures.append("sanitizer report:\n" + errors[-6000:])
+
+    for failure in failures:
+        print("FAIL:", failure)
+    print("monkey:", "ok" if not failures else f"{len(failures)} failures (seed {seed})")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
