@@ -122,7 +122,27 @@ class Player:
         return self.session.run("xdotool", *map(str, args))
 
     def caption(self):
-        return self.session.utf8_title(self.window)
+        return self.title_of(self.window)
+
+    def title_of(self, window):
+        """The window's UTF-8 caption, however xprop chose to escape it."""
+        raw = subprocess.run(["xprop", "-id", str(window), "-notype", "_NET_WM_NAME"],
+                             env=self.session.env, capture_output=True, timeout=20).stdout
+        quoted = raw.partition(b"=")[2].strip()[1:-1]
+        text, i = bytearray(), 0
+        while i < len(quoted):
+            if quoted[i:i + 1] == b"\\" and i + 1 < len(quoted):
+                octal = quoted[i + 1:i + 4]
+                if len(octal) == 3 and all(48 <= c <= 55 for c in octal):
+                    text.append(int(octal, 8))
+                    i += 4
+                    continue
+                text.append(quoted[i + 1])
+                i += 2
+                continue
+            text.append(quoted[i])
+            i += 1
+        return text.decode("utf-8", "replace")
 
     def screen_point(self, x, y):
         return self.left + x, self.top + y
@@ -169,7 +189,7 @@ class Player:
             if window == self.window:
                 continue
             try:
-                title = self.session.utf8_title(window)
+                title = self.title_of(window)
                 geometry = self.session.geometry(window)
             except (IndexError, KeyError, ValueError):
                 continue  # gone while we looked
