@@ -1,20 +1,10 @@
 #include "support/FormFixture.h"
 
-struct Stack {
-    int16_t place;
-    uint8_t color;
-    int16_t count;
-};
-
 class MoveRulesTest : public FormFixture {
   protected:
     void SetUp() override {
         FormFixture::SetUp();
         ClearBoard();
-    }
-    void Position(std::initializer_list<Stack> stacks) {
-        ClearBoard();
-        for (const Stack& s : stacks) Put(s.place, s.color, s.count);
     }
 };
 
