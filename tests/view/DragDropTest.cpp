@@ -52,9 +52,9 @@ class DragDropTest : public FormFixture {
 };
 
 TEST_F(DragDropTest, PickUpRefusalsInTheirOrder) {
-    const std::initializer_list<Stack> base = {
-        {8, Red, 3}, {13, Red, 2}, {12, Blue, 2}, {5, Blue, 2}, {RedTray, Red, 2},
-        {BlueTray, Blue, 3}};
+    const std::initializer_list<Stack> base = {{8, Red, 3},       {13, Red, 2},
+                                               {12, Blue, 2},     {5, Blue, 2},
+                                               {RedTray, Red, 2}, {BlueTray, Blue, 3}};
     struct Case {
         const char* what;
         bool computerPlaying, gameOver, blueTurn;
@@ -75,11 +75,35 @@ TEST_F(DragDropTest, PickUpRefusalsInTheirOrder) {
         {"before rolling", false, false, false, {}, {}, 8, 0, {}, NoRoll},
         {"other side's stone, before rolling", false, false, false, {}, {}, 12, 0, {}, NoRoll},
         {"other side's stone", false, false, false, {}, {3, 1}, 12, 0, {}, {}},
-        {"Red's bar holds a stone", false, false, false, {{RedBar, Red, 1}}, {3, 1}, 8, 0, {},
+        {"Red's bar holds a stone",
+         false,
+         false,
+         false,
+         {{RedBar, Red, 1}},
+         {3, 1},
+         8,
+         0,
+         {},
          BarFirst},
-        {"Blue's bar holds a stone", false, false, true, {{BlueBar, Blue, 1}}, {3, 1}, 12, 0,
-         {}, BarFirst},
-        {"bar before targets", false, false, false, {{RedBar, Red, 1}}, {3, 3, 3, 3}, 8, 0, {},
+        {"Blue's bar holds a stone",
+         false,
+         false,
+         true,
+         {{BlueBar, Blue, 1}},
+         {3, 1},
+         12,
+         0,
+         {},
+         BarFirst},
+        {"bar before targets",
+         false,
+         false,
+         false,
+         {{RedBar, Red, 1}},
+         {3, 3, 3, 3},
+         8,
+         0,
+         {},
          BarFirst},
         {"every target blocked", false, false, false, {}, {3, 3, 3, 3}, 8, 0, {}, CannotPlay},
     };
@@ -139,6 +163,13 @@ TEST_F(DragDropTest, TakingFromSixOnAnUpperPointLeavesTheOthersStillUntilTheDrag
     EXPECT_EQ(Pixel(centre, 3), Fuchsia) << "the first stone now touches the rim";
     EXPECT_NE(Pixel(centre, 198), Maroon) << "the fifth stone sits 7 pixels higher";
     EXPECT_EQ(Pixel(centre, 191), Maroon);
+}
+
+TEST_F(DragDropTest, PickingUpFromAPointUnderADieLeavesTheDieWhole) {
+    Ready({{11, Red, 2}, {19, Blue, 2}}, {3, 1}); // Red's second die stands on point 11's end
+    Press(Board(), TopStone(*form, 11));
+    EXPECT_EQ(Board()->Picture.copy(480, 206, 40, 40), form->Dice1->Picture);
+    Release(Board(), TopStone(*form, 11));
 }
 
 TEST_F(DragDropTest, DropOnASingleStoneHitsIt) {
@@ -211,8 +242,10 @@ TEST_F(DragDropTest, ReleasingWhereNothingIsAcceptedChangesNothing) {
 
 TEST_F(DragDropTest, TheCursorShowsWhetherThePlaceBelowTakesTheStone) {
     Ready({{8, Red, 2}, {5, Blue, 2}, {19, Blue, 2}}, {3, 1});
-    const QImage openHand = QImage(QStringLiteral(":/OPENHAND.png")).convertToFormat(QImage::Format_ARGB32);
-    const QImage grabHand = QImage(QStringLiteral(":/GRABHAND.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage openHand =
+        QImage(QStringLiteral(":/OPENHAND.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage grabHand =
+        QImage(QStringLiteral(":/GRABHAND.png")).convertToFormat(QImage::Format_ARGB32);
     Press(Board(), TopStone(*form, 8));
     MoveTo(Board(), Over(7));
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
@@ -247,7 +280,8 @@ TEST(HandCursors, HotSpotTopLeftAndAnOutlineThatShowsOnAnyGround) {
                 ++white;
                 // White never touches the ground: the black outline parts it from a light one.
                 for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
-                    ASSERT_FALSE(clear(x + d.x(), y + d.y())) << name.toStdString() << x << "," << y;
+                    ASSERT_FALSE(clear(x + d.x(), y + d.y()))
+                        << name.toStdString() << x << "," << y;
             }
         EXPECT_GT(white, 100) << name.toStdString() << ": a hand that shows on a dark ground";
         EXPECT_GT(black, 50) << name.toStdString();
@@ -256,7 +290,8 @@ TEST(HandCursors, HotSpotTopLeftAndAnOutlineThatShowsOnAnyGround) {
             topRow = topRow || !clear(i, 0);
             leftColumn = leftColumn || !clear(0, i);
         }
-        EXPECT_TRUE(topRow && leftColumn) << name.toStdString() << ": the hand starts at the hot spot";
+        EXPECT_TRUE(topRow && leftColumn)
+            << name.toStdString() << ": the hand starts at the hot spot";
     }
     TImage::LoadDragCursors(QStringLiteral("OPENHAND"), QStringLiteral("GRABHAND"));
     EXPECT_EQ(TImage::DragCursor().hotSpot(), QPoint(0, 0));
