@@ -55,7 +55,13 @@ void TImage::BeginDrag(bool immediate) {
 }
 
 void TImage::mousePressEvent(QMouseEvent* event) {
-    if (state != DragState::Idle) return; // a second button during a drag changes nothing
+    if (state != DragState::Idle) {
+        // A second button during a drag changes nothing; a press with no other button held
+        // means the release was lost (the system took the mouse away): that drag is over.
+        if (event->buttons() != event->button()) return;
+        accepted = false;
+        EndDrag(lastReported);
+    }
     state = DragState::Pressed;
     pressedAt = event->position().toPoint();
     accepted = false;

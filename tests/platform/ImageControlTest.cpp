@@ -78,3 +78,14 @@ TEST_F(ImageControlTest, WithoutBeginDragOrWithAnImmediateOne) {
     EXPECT_EQ(events, QStringList({"down 10,10", "over 10,10", "drop 10,10", "end"}));
     EXPECT_FALSE(image->Dragging());
 }
+
+TEST_F(ImageControlTest, APressAfterALostReleaseEndsTheOldDragFirst) {
+    Press(image, {10, 10});
+    MoveTo(image, {20, 10});
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 30),
+                      image->mapToGlobal(QPointF(30, 30)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(image, &press);
+    EXPECT_EQ(events, QStringList({"down 10,10", "over 20,10", "end", "down 30,30"}));
+    Release(image, {30, 30});
+}
