@@ -100,6 +100,7 @@ void TMainForm::FormCreate() {
     BlueWins = 0;
     RedWins = 0;
     UpdateWins();
+    InstallBoardDrag();
     StackAtRim = true;
     SizeWindow();
     Platform::Randomize();
@@ -117,8 +118,4 @@ void TMainForm::SizeWindow() {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-}
-
-void TMainForm::RepaintBoardNow() {
-    Board->repaint();
 }

@@ -76,6 +76,7 @@ class TMainForm : public QWidget {
 
     // Move rules (game/MoveRules.cpp).
     bool CanLandOn(int16_t T, uint8_t C) const;
+    int16_t MoveTarget(int16_t P, int16_t D, uint8_t C) const;
     bool CanBearBlue(int16_t P, int16_t D) const;
     bool CanBearRed(int16_t P, int16_t D) const;
     void CkAllHome();
@@ -146,6 +147,13 @@ class TMainForm : public QWidget {
     void DrawHomeStones(int16_t P);
     void DrawDice();
     void DrawStonePictures();
+
+    // Drag-and-drop of stones (view/DragDrop.cpp).
+    void InstallBoardDrag();
+    void BoardMouseDown(int X, int Y);
+    void BoardDragOver(int X, int Y, bool& Accept);
+    void BoardDragDrop(int X, int Y);
+    void BoardEndDrag();
 
     // Status texts (view/StatusTexts.cpp).
     void UpdatePlayer();

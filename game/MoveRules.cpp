@@ -6,6 +6,15 @@ bool TMainForm::CanLandOn(int16_t T, uint8_t C) const {
     return Points[T].Color == NoColor || Points[T].Color == C || Points[T].Count < 2;
 }
 
+// Where a stone of colour C on P lands with a die of value D, or NoTarget when it may not:
+// a point must be open, and a tray is reached only by a bear-off that the rules allow.
+int16_t TMainForm::MoveTarget(int16_t P, int16_t D, uint8_t C) const {
+    const int16_t T = CkHome(C == Red ? P - D : P + D);
+    if (T == RedTray) return CanBearRed(P, D) ? T : NoTarget;
+    if (T == BlueTray) return CanBearBlue(P, D) ? T : NoTarget;
+    return CanLandOn(T, C) ? T : NoTarget;
+}
+
 bool TMainForm::CanBearBlue(int16_t P, int16_t D) const {
     if (!AllHome) return false;
     if (Points[P].Color != Blue || Points[P].Count == 0) return false;

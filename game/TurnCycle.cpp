@@ -41,11 +41,7 @@ bool TMainForm::CanMove() {
         if (Points[P].Color != C) continue;
         for (int j = 1; j <= 4; ++j) {
             if (Dice[j].Used) continue;
-            const int16_t D = Dice[j].Value;
-            const int16_t T = CkHome(C == Red ? P - D : P + D);
-            if (T != RedTray && T != BlueTray && CanLandOn(T, C)) return true;
-            if (C == Red && T == RedTray && CanBearRed(P, D)) return true;
-            if (C == Blue && T == BlueTray && CanBearBlue(P, D)) return true;
+            if (MoveTarget(P, Dice[j].Value, C) != NoTarget) return true;
         }
     }
     NoMoves();

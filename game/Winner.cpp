@@ -2,8 +2,8 @@
 #include "app/Windlg.h"
 
 #include "platform/ModalBoxes.h"
+#include "view/StatusTexts.h"
 
-#include <QPalette>
 #include <limits>
 
 namespace {
@@ -17,12 +17,6 @@ bool AnyStoneOn(const TPoints& points, int16_t first, int16_t last) {
     for (int16_t P = first; P <= last; ++P)
         if (points[P].Count > 0) return true;
     return false;
-}
-
-void SetTextColor(QLabel* label, const QColor& color) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
 }
 
 } // namespace
@@ -64,7 +58,7 @@ void TMainForm::CkWinner() {
         }
     }
     UpdateWins();
-    SetTextColor(winner.Player, redWon ? QColor(255, 0, 255) : QColor(0, 0, 255));
+    ShowInStoneColor(winner.Player, redWon ? Red : Blue);
     Platform::ShowModal(winner);
 }
 

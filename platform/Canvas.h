@@ -11,8 +11,10 @@
 enum class TCopyMode { Copy, And, Paint };
 
 // Drawing on a bitmap with the classic rectangle convention: a shape given as (x1, y1)-(x2, y2)
-// covers x1..x2-1 and y1..y2-1, its inside filled with the brush and its one-pixel outline
-// drawn with the pen. There is no antialiasing: every pixel is exactly one colour.
+// covers x1..x2-1 and y1..y2-1. A rectangle's inside is filled with the brush and its one-pixel
+// outline drawn with the pen; the board never outlines an ellipse or a triangle, so those are
+// filled with the brush and a triangle's edges drawn with the pen. There is no antialiasing:
+// every pixel is exactly one colour.
 class TCanvas {
   public:
     explicit TCanvas(QImage& bitmap) : bitmap(bitmap) {}
@@ -20,7 +22,8 @@ class TCanvas {
     QColor PenColor = Qt::black;
     QColor BrushColor = Qt::white;
     TCopyMode CopyMode = TCopyMode::Copy;
-    std::function<void()> OnChange; // the control showing the bitmap repaints later
+    // Told which part of the bitmap changed, so the control showing it repaints only that part.
+    std::function<void(const QRect& changed)> OnChange;
 
     void SetColor(QColor penAndBrush) { PenColor = BrushColor = penAndBrush; }
     void Rectangle(int x1, int y1, int x2, int y2);
@@ -31,7 +34,7 @@ class TCanvas {
 
   private:
     QImage& bitmap;
-    void Changed();
+    void Changed(const QRect& changed);
     // The bitmap's rows, fetched once per shape; rows and pixels outside it are clipped.
     struct TPixels {
         QRgb* first;
@@ -51,7 +54,6 @@ class TCanvas {
     struct Span {
         int left = 0;
         int right = -1;
-        bool empty() const { return right < left; }
     };
     struct Edge {
         int top, bottom; // rows whose centres the edge crosses: top <= y < bottom

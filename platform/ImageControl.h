@@ -2,12 +2,21 @@
 
 #include "platform/Canvas.h"
 
+#include <QCursor>
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 
 // An image control: keeps a bitmap, shows it, and lets the game draw on it through Canvas.
 // Hidden instances serve as named picture holders (found with findChild by object name).
+//
+// It also speaks the classic manual drag protocol. The press handler may call BeginDrag; a
+// drag that is not immediate starts once the mouse moves. During the drag every move over the
+// control is reported to OnDragOver, whose accept flag picks the drag or the no-drop cursor.
+// Leaving the control is reported once, without a drop being possible there. The release
+// reaches OnDragDrop only when the last report over the control accepted, and OnEndDrag always,
+// also when the button comes up before the mouse moved or outside the window.
 class TImage : public QWidget {
     Q_OBJECT
   public:
@@ -22,9 +31,38 @@ class TImage : public QWidget {
 
     std::function<void(int x, int y)> OnMouseDown;
     std::function<void()> OnDblClick;
+    std::function<void(int x, int y, bool& accept)> OnDragOver;
+    std::function<void(int x, int y)> OnDragDrop;
+    std::function<void()> OnEndDrag;
+
+    // Called from OnMouseDown while the button is held.
+    void BeginDrag(bool immediate);
+    bool Dragging() const { return state == DragState::Dragging; }
+
+    // The screen cursors of every drag: over a place that accepts, and anywhere else.
+    static void SetDragCursors(const QCursor& drag, const QCursor& noDrop);
+    static QCursor DragCursor();
+    static QCursor NoDropCursor();
+    // Loads both from the program's cursor resources (PNG pictures, hot spot at the top-left).
+    static void LoadDragCursors(const QString& dragName, const QString& noDropName);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    enum class DragState { Idle, Pressed, Waiting, Dragging };
+    DragState state = DragState::Idle;
+    QPoint pressedAt;
+    QPoint lastReported;
+    bool accepted = false; // the last report over the control accepted a drop
+    bool outside = false;  // the mouse has left the control and its leave was reported
+    bool cursorShown = false;
+
+    void DragTo(QPoint position);
+    void EndDrag(QPoint position);
+    void ShowDragCursor(bool accept);
 };

@@ -99,3 +99,8 @@ void TMainForm::DrawDice() {
         X += 80;
     }
 }
+
+// Before a modal box, so the board it talks about is on screen while it is open.
+void TMainForm::RepaintBoardNow() {
+    Board->repaint();
+}

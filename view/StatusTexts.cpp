@@ -1,4 +1,8 @@
+#include "view/StatusTexts.h"
 #include "app/Main.h"
+#include "view/BoardColors.h"
+
+#include <QPalette>
 
 void TMainForm::UpdatePlayer() {
     QString turn;
@@ -23,4 +27,10 @@ void TMainForm::UpdateMoves() {
 void TMainForm::UpdateWins() {
     BlueWinsLbl->setText(QString::number(BlueWins));
     RedWinsLbl->setText(QString::number(RedWins));
+}
+
+void ShowInStoneColor(QLabel* label, uint8_t C) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, C == Red ? BoardColors::Fuchsia : BoardColors::Blue);
+    label->setPalette(palette);
 }

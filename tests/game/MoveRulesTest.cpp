@@ -1,20 +1,10 @@
 #include "support/FormFixture.h"
 
-struct Stack {
-    int16_t place;
-    uint8_t color;
-    int16_t count;
-};
-
 class MoveRulesTest : public FormFixture {
   protected:
     void SetUp() override {
         FormFixture::SetUp();
         ClearBoard();
-    }
-    void Position(std::initializer_list<Stack> stacks) {
-        ClearBoard();
-        for (const Stack& s : stacks) Put(s.place, s.color, s.count);
     }
 };
 
@@ -29,6 +19,37 @@ TEST_F(MoveRulesTest, CanLandOnAnythingButTwoOpposingStones) {
     for (const Case& c : cases) {
         EXPECT_EQ(form->CanLandOn(c.place, Red), c.red) << "place " << c.place;
         EXPECT_EQ(form->CanLandOn(c.place, Blue), c.blue) << "place " << c.place;
+    }
+}
+
+// The one rule behind CanMove, the drag's targets and the random player.
+TEST_F(MoveRulesTest, MoveTargetIsAnOpenPointOrAnAllowedBearOff) {
+    struct Case {
+        const char* what;
+        bool blueTurn;
+        std::initializer_list<Stack> position;
+        int16_t place, die, target;
+    };
+    const Case cases[] = {
+        {"Red to an empty point", false, {{8, Red, 1}, {7, Blue, 14}}, 8, 3, 5},
+        {"Red onto a Blue blot", false, {{8, Red, 1}, {5, Blue, 1}}, 8, 3, 5},
+        {"Red onto a Blue point", false, {{8, Red, 1}, {5, Blue, 2}}, 8, 3, NoTarget},
+        {"Red enters from its bar", false, {{RedBar, Red, 1}, {20, Blue, 1}}, RedBar, 5, 20},
+        {"Red bears off exactly", false, {{4, Red, 2}, {1, Red, 13}}, 4, 4, RedTray},
+        {"Red bears off from the furthest", false, {{4, Red, 2}}, 4, 6, RedTray},
+        {"Red's higher die with a stone behind", false, {{4, Red, 1}, {5, Red, 1}}, 4, 6, NoTarget},
+        {"Red not all home", false, {{4, Red, 1}, {7, Red, 1}}, 4, 4, NoTarget},
+        {"Blue to its own point", true, {{17, Blue, 1}, {20, Blue, 3}}, 17, 3, 20},
+        {"Blue onto a Red point", true, {{17, Blue, 1}, {20, Red, 2}}, 17, 3, NoTarget},
+        {"Blue enters onto a Red blot", true, {{BlueBar, Blue, 1}, {2, Red, 1}}, BlueBar, 2, 2},
+        {"Blue bears off", true, {{22, Blue, 1}}, 22, 6, BlueTray},
+        {"Blue not all home", true, {{22, Blue, 1}, {BlueBar, Blue, 1}}, 22, 3, NoTarget},
+    };
+    for (const Case& c : cases) {
+        Position(c.position);
+        form->BlueTurn = c.blueTurn;
+        form->CkAllHome();
+        EXPECT_EQ(form->MoveTarget(c.place, c.die, c.blueTurn ? Blue : Red), c.target) << c.what;
     }
 }
 

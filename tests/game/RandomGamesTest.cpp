@@ -24,12 +24,8 @@ std::vector<SingleMove> LegalMoves(const TMainForm& game) {
         if (game.Points[bar].Count > 0 && P != bar) continue;
         for (int16_t j = 1; j <= 4; ++j) {
             if (game.Dice[j].Used) continue;
-            const int16_t D = game.Dice[j].Value;
-            const int16_t T = TMainForm::CkHome(C == Red ? P - D : P + D);
-            const bool legal = T == RedTray    ? game.CanBearRed(P, D)
-                               : T == BlueTray ? game.CanBearBlue(P, D)
-                                               : game.CanLandOn(T, C);
-            if (legal) moves.push_back({P, T, j});
+            const int16_t T = game.MoveTarget(P, game.Dice[j].Value, C);
+            if (T != NoTarget) moves.push_back({P, T, j});
         }
     }
     return moves;

@@ -3,7 +3,22 @@
 #include "app/Windlg.h"
 #include "platform/ModalBoxes.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
+
+namespace {
+// The button a player would press: the default one, or the one that cancels.
+QAbstractButton* ButtonFor(QMessageBox& box, bool cancel) {
+    if (cancel) {
+        for (QAbstractButton* button : box.buttons())
+            if (box.buttonRole(button) == QMessageBox::RejectRole) return button;
+        return box.escapeButton();
+    }
+    if (box.defaultButton()) return box.defaultButton();
+    const QList<QAbstractButton*> buttons = box.buttons();
+    return buttons.size() == 1 ? buttons.front() : nullptr;
+}
+} // namespace
 
 void FormFixture::SetUp() {
     Platform::SetModalRunner([this](QDialog& dialog) {
@@ -13,9 +28,17 @@ void FormFixture::SetUp() {
             record.Score =
                 QStringLiteral("%1:%2").arg(form->BlueWinsLbl->text(), form->RedWinsLbl->text());
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
-            record.Kind = QStringLiteral("message");
+            const bool question = box->icon() == QMessageBox::Question;
+            record.Kind = question ? QStringLiteral("question") : QStringLiteral("message");
             record.Text = box->text();
-        } else if (auto* winner = qobject_cast<TWinner*>(&dialog)) {
+            if (QAbstractButton* button = ButtonFor(*box, question && answer == Answer::Cancel)) {
+                record.Answered = button->text();
+                button->click();
+            }
+            shown.push_back(record);
+            return box->result();
+        }
+        if (auto* winner = qobject_cast<TWinner*>(&dialog)) {
             record.Kind = winner->objectName();
             record.Text = winner->Player->text();
             record.Salutation = winner->Salutation->text();
@@ -40,6 +63,11 @@ QStringList FormFixture::ShownTexts() const {
 
 void FormFixture::ClearBoard() {
     for (int16_t P = RedTray; P <= BlueTray; ++P) form->Points[P] = {NoColor, 0};
+}
+
+void FormFixture::Position(std::initializer_list<Stack> stacks) {
+    ClearBoard();
+    for (const Stack& s : stacks) Put(s.place, s.color, s.count);
 }
 
 void FormFixture::Put(int16_t place, uint8_t color, int16_t count) {

@@ -6,10 +6,18 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// One place of a test position.
+struct Stack {
+    int16_t place;
+    uint8_t color;
+    int16_t count;
+};
+
 // What a modal dialog showed, recorded instead of blocking.
 struct ShownDialog {
-    QString Kind; // "message" or the dialog's object name, e.g. "Winner"
-    QString Text; // message text, or the winner's result line
+    QString Kind;     // "message", "question", or the dialog's object name, e.g. "Winner"
+    QString Text;     // message text, or the winner's result line
+    QString Answered; // caption of the button the stand-in pressed in a message box
     QString Salutation;
     QColor TextColor; // colour of the winner's result line
     QString Caption;  // main window caption while the dialog was open
@@ -24,10 +32,15 @@ class FormFixture : public testing::Test {
 
     std::unique_ptr<TMainForm> form;
     std::vector<ShownDialog> shown;
+    // How the stand-in answers a question box: its default button (Yes), or Cancel.
+    enum class Answer { Yes, Cancel };
+    Answer answer = Answer::Yes;
 
     QStringList ShownTexts() const;
     // Empties every place.
     void ClearBoard();
+    // Empties every place, then stacks the stones given.
+    void Position(std::initializer_list<Stack> stacks);
     void Put(int16_t place, uint8_t color, int16_t count);
     // Sets an unplayed roll of the given values (two, or four for a double).
     void SetDice(std::initializer_list<int16_t> values);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/Main.h"
+
+#include <QPoint>
+
+// A player's hand on the board, through Qt Test's mouse events: everything reaches the board
+// control exactly as a real press, move and release would, also outside its rectangle.
+namespace MouseDrag {
+
+void Press(TImage* board, QPoint at);
+void MoveTo(TImage* board, QPoint to);
+void Release(TImage* board, QPoint at);
+// Press, then `steps` moves along the line to `to` (the last one on it), then release there.
+void Drag(TImage* board, QPoint from, QPoint to, int steps = 4);
+// Press, release, double-click and release, as the system reports a double-click.
+void DoubleClick(TImage* board, QPoint at);
+
+// Board pixels a player aims at: the middle of the top stone of a place, and a pixel that
+// lies over a place (the middle of its column, in its half of the board; trays included).
+QPoint TopStone(const TMainForm& form, int16_t place);
+QPoint Over(int16_t place);
+// A pixel of the strip between the two halves, clear of the dice.
+QPoint MiddleStrip();
+
+} // namespace MouseDrag

@@ -1,0 +1,109 @@
+#include "app/Main.h"
+
+#include "platform/ModalBoxes.h"
+
+namespace {
+QRect Block(TSmallPoint corner, QSize size) {
+    return QRect(QPoint(corner.X, corner.Y), size);
+}
+} // namespace
+
+// The board's drag events, and the hands the pointer shows while a stone is carried.
+void TMainForm::InstallBoardDrag() {
+    Board->OnMouseDown = [this](int X, int Y) { BoardMouseDown(X, Y); };
+    Board->OnDragOver = [this](int X, int Y, bool& Accept) { BoardDragOver(X, Y, Accept); };
+    Board->OnDragDrop = [this](int X, int Y) { BoardDragDrop(X, Y); };
+    Board->OnEndDrag = [this] { BoardEndDrag(); };
+    TImage::LoadDragCursors(QStringLiteral("OPENHAND"), QStringLiteral("GRABHAND"));
+}
+
+void TMainForm::BoardMouseDown(int X, int Y) {
+    if (ComputerPlaying || GameOver) return;
+    const int16_t P = XYToPoint(X, Y);
+    if (P > RedBar) return;
+    const int16_t N = Points[P].Count;
+    if (N == 0) return;
+    // Only the top stone, the last one drawn, can be taken; a tray's stones never pass this.
+    const TSmallPoint S = StoneToXY(P, N);
+    if (X < S.X || X > S.X + 38 || Y < S.Y || Y > S.Y + 38) return;
+    if (MovesLeft == 0) {
+        Platform::ShowInformation(this, QStringLiteral("Lütfen Zar Atin!"));
+        return;
+    }
+    DragColor = Points[P].Color;
+    DragFrom = P;
+    const uint8_t mover = BlueTurn ? Blue : Red;
+    const int16_t bar = BlueTurn ? BlueBar : RedBar;
+    if (DragColor != mover) return;
+    if (P != bar && Points[bar].Count > 0) {
+        Platform::ShowInformation(this, QStringLiteral("Önce Kirigini Oynaman Gerek!  "));
+        return;
+    }
+    bool anyTarget = false;
+    for (int i = 1; i <= 4; ++i) {
+        Targets[i].Point = Dice[i].Used ? NoTarget : MoveTarget(P, Dice[i].Value, DragColor);
+        if (Targets[i].Point == NoTarget) continue;
+        Targets[i].Die = static_cast<int16_t>(i);
+        anyTarget = true;
+    }
+    if (!anyTarget) {
+        Platform::ShowInformation(this, QStringLiteral("Bunu oynayamazsin !!!     "));
+        return;
+    }
+    GrabOffset = {static_cast<int16_t>(S.X - X), static_cast<int16_t>(S.Y - Y)};
+
+    // Taking the top stone from 6 or 11 empties a layer, which would lift the rest of an upper
+    // stack by 7 pixels; drawn without the rim they stay where they stand during the drag.
+    if (P >= 13 && (N == 6 || N == 11)) StackAtRim = false;
+    Points[P].Count -= 1;
+    DrawPoint(P);
+    StackAtRim = true;
+    const QImage& board = Board->Picture;
+    const QSize size = SaveImage->Picture.size();
+    SaveImage->Canvas.CopyRect(QRect(QPoint(0, 0), size), board, Block(S, size));
+    Points[P].Count += 1;
+    DrawPoint(P);
+    DrawDice(); // the redrawn place may have covered part of a die
+    StonePos = S;
+    Board->BeginDrag(false);
+}
+
+// Redraws only the stone's block: restore what lay under its last picture, save what lies
+// under the new one, then mask and paint the stone there.
+void TMainForm::BoardDragOver(int X, int Y, bool& Accept) {
+    const int16_t P = XYToPoint(X, Y);
+    Accept = false;
+    for (int i = 1; i <= 4; ++i)
+        if (Targets[i].Point == P) Accept = true;
+    const TSmallPoint next = {static_cast<int16_t>(X + GrabOffset.X),
+                              static_cast<int16_t>(Y + GrabOffset.Y)};
+    const QSize size = SaveImage->Picture.size();
+    const QRect whole(QPoint(0, 0), size);
+    TCanvas& canvas = Board->Canvas;
+    canvas.CopyRect(Block(StonePos, size), SaveImage->Picture, whole);
+    SaveImage->Canvas.CopyRect(whole, Board->Picture, Block(next, size));
+    canvas.CopyMode = TCopyMode::And;
+    canvas.CopyRect(Block(next, size), MaskImage->Picture, whole);
+    canvas.CopyMode = TCopyMode::Paint;
+    canvas.CopyRect(Block(next, size), (DragColor == Red ? RedStone : BlueStone)->Picture, whole);
+    canvas.CopyMode = TCopyMode::Copy;
+    StonePos = next;
+}
+
+// Of several dice that lead to the same place, the lowest-numbered one is played.
+void TMainForm::BoardDragDrop(int X, int Y) {
+    const int16_t T = XYToPoint(X, Y);
+    int16_t D = 0;
+    for (int i = 1; i <= 4 && D == 0; ++i)
+        if (Targets[i].Point == T) D = Targets[i].Die;
+    if (D == 0) return; // the control drops only where a drag-over accepted
+    ApplyMove(DragFrom, T, D, DragColor);
+    UpdateMoves();
+    CkWinner();
+    if (!GameOver) CanMove();
+}
+
+void TMainForm::BoardEndDrag() {
+    DrawBoard();
+    if (MovesLeft > 0) DrawDice();
+}

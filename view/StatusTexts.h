@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+
+class QLabel;
+
+// Shows a label's text in the face colour of the stones of colour C.
+void ShowInStoneColor(QLabel* label, uint8_t C);
