@@ -88,10 +88,16 @@ def copy_program(binary, folder=None):
 class Player:
     """The game's window as a player sees it, in a private X server."""
 
-    def __init__(self, binary, env=None):
+    def __init__(self, binary, env=None, home=None, user=None):
+        """Runs a private copy of binary; given a home folder, runs the program where it is
+        (installed), with that home, as the given user (a uid) when one is given."""
         self.session = XSession()
-        self.program = copy_program(binary)
-        self.folder = self.program.parent
+        if home is not None:
+            self.program = Path(binary)
+            self.folder = Path(home)
+        else:
+            self.program = copy_program(binary)
+            self.folder = self.program.parent
         self.settings = self.folder / (self.program.stem + ".INI")
         self.errors = self.folder / "stderr.txt"
         environment = dict(self.session.env, **(env or {}))
@@ -100,7 +106,8 @@ class Player:
         with open(self.errors, "wb") as errors:
             self.session.game = subprocess.Popen(
                 [str(self.program)], cwd=self.folder, env=environment,
-                stdout=subprocess.DEVNULL, stderr=errors)
+                stdout=subprocess.DEVNULL, stderr=errors, user=user, group=user,
+                extra_groups=[] if user is not None else None)
         self.game = self.session.game
         self.window = self.session.find_window("^" + MAIN_CAPTION)
         time.sleep(0.5)  # the first paint
