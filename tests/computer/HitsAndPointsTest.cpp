@@ -1,21 +1,6 @@
 #include "support/RuleFixture.h"
 
-class HitsAndPointsTest : public RuleFixture {
-  protected:
-    // Rows that differ in the rule's argument as well.
-    struct ArgCase {
-        int16_t P, L;
-        RuleCase row;
-    };
-    void CheckArgRows(bool (TMainForm::*rule)(int16_t, int16_t), const std::vector<ArgCase>& rows) {
-        for (const ArgCase& c : rows)
-            CheckRows([&](TMainForm& f) { return (f.*rule)(c.P, c.L); }, {c.row});
-    }
-    void CheckArgRows(bool (TMainForm::*rule)(int16_t), const std::vector<ArgCase>& rows) {
-        for (const ArgCase& c : rows)
-            CheckRows([&](TMainForm& f) { return (f.*rule)(c.P); }, {c.row});
-    }
-};
+class HitsAndPointsTest : public RuleFixture {};
 
 TEST_F(HitsAndPointsTest, HitHomeBlotTakesAnySource) {
     CheckArgRows(

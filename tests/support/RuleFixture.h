@@ -47,6 +47,19 @@ class RuleFixture : public FormFixture {
     // Runs the rule on every row and checks result, every plan slot, PlanCount, the timer, and
     // that the board and the dice are untouched.
     void CheckRows(const Rule& rule, const std::vector<RuleCase>& rows);
+    // Rows that differ in the rule's arguments as well.
+    struct ArgCase {
+        int16_t P, L;
+        RuleCase row;
+    };
+    void CheckArgRows(bool (TMainForm::*rule)(int16_t, int16_t), const std::vector<ArgCase>& rows) {
+        for (const ArgCase& c : rows)
+            CheckRows([&](TMainForm& f) { return (f.*rule)(c.P, c.L); }, {c.row});
+    }
+    void CheckArgRows(bool (TMainForm::*rule)(int16_t), const std::vector<ArgCase>& rows) {
+        for (const ArgCase& c : rows)
+            CheckRows([&](TMainForm& f) { return (f.*rule)(c.P); }, {c.row});
+    }
     // Applies the stored plan as the playback does, Plan[PlanCount] first.
     void PlayPlan();
 };
