@@ -69,7 +69,10 @@ void RuleFixture::CheckRows(const Rule& rule, const std::vector<RuleCase>& rows)
         }
         EXPECT_TRUE(found);
         EXPECT_TRUE(form->Timer1->isActive());
-        ASSERT_EQ(form->PlanCount, int16_t(row.plan.size()));
+        if (form->PlanCount != int16_t(row.plan.size())) {
+            ADD_FAILURE() << "PlanCount " << form->PlanCount << ", expected " << row.plan.size();
+            continue;
+        }
         for (int16_t k = 1; k <= 4; ++k) {
             const TMove expected = k <= form->PlanCount ? row.plan[k - 1] : UntouchedMove;
             EXPECT_TRUE(SameMove(form->Plan[k], expected))
