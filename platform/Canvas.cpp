@@ -38,7 +38,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
             pixels.FillRow(y, lastX, lastX, pen);
         }
     }
-    Changed();
+    Changed(QRect(QPoint(x1, y1), QPoint(lastX, lastY)));
 }
 
 // The ellipse inscribed in the box: a pixel belongs to it when its centre lies inside.
@@ -80,7 +80,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
             pixels.FillRow(y, innerRight + 1, row.right, pen);
         }
     }
-    Changed();
+    Changed(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
 
 // Fills the rows between the edges, then draws the edges themselves with the pen, as a
@@ -91,15 +91,19 @@ void TCanvas::Polygon(std::initializer_list<QPoint> corners) {
     if (n < 2) return;
     edges.clear();
     int top = points[0].y(), bottom = points[0].y();
+    int left = points[0].x(), right = points[0].x();
     for (size_t i = 0; i < n; ++i) {
         QPoint a = points[i], b = points[i + 1 < n ? i + 1 : 0];
         top = std::min(top, a.y());
         bottom = std::max(bottom, a.y());
+        left = std::min(left, a.x());
+        right = std::max(right, a.x());
         if (a.y() == b.y()) continue;
         if (a.y() > b.y()) std::swap(a, b);
         const double slope = double(b.x() - a.x()) / (b.y() - a.y());
         edges.push_back({a.y(), b.y(), double(a.x()), slope});
     }
+    const QRect touched(QPoint(left, top), QPoint(right, bottom));
     const TPixels pixels = Pixels();
     const QRgb brush = Opaque(BrushColor);
     top = std::max(top, 0);
@@ -117,18 +121,19 @@ void TCanvas::Polygon(std::initializer_list<QPoint> corners) {
                            brush);
     }
     for (size_t i = 0; i < n; ++i) Line(pixels, points[i], points[i + 1 < n ? i + 1 : 0]);
-    Changed();
+    Changed(touched);
 }
 
 void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sourceRect) {
     QPainter painter(&bitmap);
     painter.setCompositionMode(CompositionFor(CopyMode));
     painter.drawImage(dest, source, sourceRect);
-    Changed();
+    Changed(dest);
 }
 
-void TCanvas::Changed() {
-    if (OnChange) OnChange();
+void TCanvas::Changed(const QRect& touched) {
+    const QRect clipped = touched & bitmap.rect();
+    if (OnChange && !clipped.isEmpty()) OnChange(clipped);
 }
 
 TCanvas::TPixels TCanvas::Pixels() {

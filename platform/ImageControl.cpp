@@ -10,7 +10,7 @@ const QColor BlankBitmap(0, 255, 255);
 TImage::TImage(QWidget* parent, const QString& name, int width, int height) : QWidget(parent) {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    Canvas.OnChange = [this] { update(); };
+    Canvas.OnChange = [this](const QRect& touched) { update(touched); };
     SetSize(width, height);
 }
 
