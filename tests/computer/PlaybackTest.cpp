@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QTest>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -28,8 +29,9 @@ bool SameMove(const TMove& a, const TMove& b) {
 }
 
 std::string Describe(const TMove& m) {
-    return "(" + std::to_string(m.From) + ", " + std::to_string(m.Die) + ", " +
-           std::to_string(m.To) + ")";
+    char text[40];
+    std::snprintf(text, sizeof text, "(%d, %d, %d)", m.From, m.Die, m.To);
+    return text;
 }
 
 } // namespace
