@@ -68,7 +68,7 @@ class PositionMaker {
     void Make(TMainForm& game) {
         for (int16_t P = RedTray; P <= BlueTray; ++P) game.Points[P] = {NoColor, 0};
         const int mode = Pick(4);
-        trayShare = Pick(96); // from none borne off to nearly all
+        trayShare = Pick(96);                     // from none borne off to nearly all
         int16_t raceLine = int16_t(2 + Pick(22)); // race: Red below it, Blue from it up
         const int blueOnBar = mode == 3 ? 1 + Pick(4) : 0;
         for (int s = 0; s < 15; ++s)
@@ -205,6 +205,7 @@ TEST(ComputerProperty, WholeGamesAgainstTheComputerEndWithOneScoredWinner) {
     std::mt19937 choose(88);
     const int games = 5000 * TestScale();
     long turns = 0;
+    int computerWins = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int g = 0; g < games; ++g) {
         game.NewGame();
@@ -232,6 +233,7 @@ TEST(ComputerProperty, WholeGamesAgainstTheComputerEndWithOneScoredWinner) {
         const bool redWon = game.Points[RedTray].Count == 15;
         const bool blueWon = game.Points[BlueTray].Count == 15;
         ASSERT_NE(redWon, blueWon) << "game " << g;
+        computerWins += blueWon ? 1 : 0;
         const int gained = (game.BlueWins - blueBefore) + (game.RedWins - redBefore);
         ASSERT_TRUE(gained >= 1 && gained <= 3) << "game " << g;
         ASSERT_EQ(redWon ? game.BlueWins : game.RedWins, redWon ? blueBefore : redBefore);
@@ -240,7 +242,7 @@ TEST(ComputerProperty, WholeGamesAgainstTheComputerEndWithOneScoredWinner) {
         if (game.RedWins > 30000 || game.BlueWins > 30000) game.ClearBtnClick();
     }
     const double seconds = SecondsSince(start);
-    std::printf("[ figures  ] %d games (%ld turns), computer %d : random Red %d points, %.2f s\n",
-                games, turns, game.BlueWins, game.RedWins, seconds);
+    std::printf("[ figures  ] %d games (%ld turns), the computer won %d, random Red %d, %.2f s\n",
+                games, turns, computerWins, games - computerWins, seconds);
     RecordProperty("games", games);
 }
