@@ -40,7 +40,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
             pixels.FillRow(y, lastX, lastX, pen);
         }
     }
-    Changed(QRect(x1, y1, x2 - x1, y2 - y1));
+    Changed(QRect(QPoint(x1, y1), QPoint(lastX, lastY)));
 }
 
 // The ellipse inscribed in the box, filled with the brush: a pixel belongs to it when its
@@ -64,7 +64,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     const QRgb brush = Opaque(BrushColor);
     for (int i = std::max(0, -y1); i < std::min(int(rows.size()), pixels.height - y1); ++i)
         pixels.FillRow(y1 + i, x1 + rows[i].left, x1 + rows[i].right, brush);
-    Changed(QRect(x1, y1, width, height));
+    Changed(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
 
 // Fills the rows between the edges, then draws the edges themselves with the pen, as a
@@ -87,7 +87,7 @@ void TCanvas::Polygon(std::initializer_list<QPoint> corners) {
         const double slope = double(b.x() - a.x()) / (b.y() - a.y());
         edges.push_back({a.y(), b.y(), double(a.x()), slope});
     }
-    const QRect box(QPoint(left, top), QPoint(right, bottom));
+    const QRect touched(QPoint(left, top), QPoint(right, bottom));
     const TPixels pixels = Pixels();
     const QRgb brush = Opaque(BrushColor);
     top = std::max(top, 0);
@@ -105,7 +105,7 @@ void TCanvas::Polygon(std::initializer_list<QPoint> corners) {
                            brush);
     }
     for (size_t i = 0; i < n; ++i) Line(pixels, points[i], points[i + 1 < n ? i + 1 : 0]);
-    Changed(box);
+    Changed(touched);
 }
 
 void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sourceRect) {
@@ -115,8 +115,9 @@ void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sou
     Changed(dest);
 }
 
-void TCanvas::Changed(const QRect& changed) {
-    if (OnChange) OnChange(changed);
+void TCanvas::Changed(const QRect& touched) {
+    const QRect clipped = touched & bitmap.rect();
+    if (OnChange && !clipped.isEmpty()) OnChange(clipped);
 }
 
 TCanvas::TPixels TCanvas::Pixels() {

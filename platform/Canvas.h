@@ -22,8 +22,9 @@ class TCanvas {
     QColor PenColor = Qt::black;
     QColor BrushColor = Qt::white;
     TCopyMode CopyMode = TCopyMode::Copy;
-    // Told which part of the bitmap changed, so the control showing it repaints only that part.
-    std::function<void(const QRect& changed)> OnChange;
+    // Told the part of the bitmap a shape touched, clipped to it, so the control showing the
+    // bitmap repaints just that part later. Shapes entirely outside the bitmap report nothing.
+    std::function<void(const QRect&)> OnChange;
 
     void SetColor(QColor penAndBrush) { PenColor = BrushColor = penAndBrush; }
     void Rectangle(int x1, int y1, int x2, int y2);
@@ -34,7 +35,7 @@ class TCanvas {
 
   private:
     QImage& bitmap;
-    void Changed(const QRect& changed);
+    void Changed(const QRect& touched);
     // The bitmap's rows, fetched once per shape; rows and pixels outside it are clipped.
     struct TPixels {
         QRgb* first;

@@ -23,7 +23,7 @@ DragCursors& Cursors() {
 TImage::TImage(QWidget* parent, const QString& name, int width, int height) : QWidget(parent) {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    Canvas.OnChange = [this](const QRect& changed) { update(changed); };
+    Canvas.OnChange = [this](const QRect& touched) { update(touched); };
     SetSize(width, height);
 }
 

@@ -1,6 +1,8 @@
 #include "platform/Canvas.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 constexpr QRgb Paper = 0xFFFFFF, Ink = 0xFF0000, Fill = 0x00FF00;
@@ -86,4 +88,62 @@ TEST_F(CanvasTest, CopyModesCombineWithTheDestination) {
     bitmap.setPixel(1, 0, 0xFF123456);
     canvas.CopyRect(QRect(0, 0, 2, 1), source, source.rect());
     EXPECT_EQ(At(1, 0), 0x000000u);
+}
+
+// The control repaints only what a shape reports: its box, clipped to the bitmap. A report
+// smaller than the pixels drawn would leave stale pixels on screen.
+TEST_F(CanvasTest, EachShapeReportsTheClippedBoxItDrewIn) {
+    struct Case {
+        const char* name;
+        std::function<void(TCanvas&)> draw;
+        QRect box;
+    };
+    QImage source(4, 3, QImage::Format_RGB32);
+    source.fill(QColor::fromRgb(Ink));
+    const auto box = [](int x1, int y1, int x2, int y2) {
+        return QRect(QPoint(x1, y1), QPoint(x2, y2));
+    };
+    const Case cases[] = {
+        {"rectangle", [](TCanvas& c) { c.Rectangle(2, 3, 7, 9); }, box(2, 3, 6, 8)},
+        {"ellipse", [](TCanvas& c) { c.Ellipse(1, 2, 17, 12); }, box(1, 2, 16, 11)},
+        {"polygon",
+         [](TCanvas& c) {
+             c.Polygon({{2, 0}, {12, 0}, {7, 10}});
+         },
+         box(2, 0, 12, 10)},
+        {"copy", [&](TCanvas& c) { c.CopyRect(QRect(5, 6, 4, 3), source, source.rect()); },
+         box(5, 6, 8, 8)},
+        {"rectangle over the edge", [](TCanvas& c) { c.Rectangle(-5, -5, 40, 3); },
+         box(0, 0, 19, 2)},
+        {"ellipse over the edge", [](TCanvas& c) { c.Ellipse(15, 15, 30, 30); },
+         box(15, 15, 19, 19)},
+        {"polygon over the edge",
+         [](TCanvas& c) {
+             c.Polygon({{-10, 19}, {30, 19}, {10, 40}});
+         },
+         box(0, 19, 19, 19)},
+        {"copy over the edge",
+         [&](TCanvas& c) { c.CopyRect(QRect(18, -1, 4, 3), source, source.rect()); },
+         box(18, 0, 19, 1)},
+    };
+    for (const Case& c : cases) {
+        bitmap.fill(QColor::fromRgb(Paper));
+        std::vector<QRect> reported;
+        canvas.OnChange = [&](const QRect& touched) { reported.push_back(touched); };
+        c.draw(canvas);
+        ASSERT_EQ(reported.size(), 1u) << c.name;
+        EXPECT_EQ(reported[0], c.box) << c.name;
+        EXPECT_TRUE(reported[0].contains(Covered())) << c.name << ": pixels drawn outside";
+    }
+}
+
+TEST_F(CanvasTest, AShapeOutsideTheBitmapReportsNothing) {
+    int reports = 0;
+    canvas.OnChange = [&](const QRect&) { ++reports; };
+    canvas.Rectangle(-10, -10, 0, 5);
+    canvas.Ellipse(20, 0, 30, 10);
+    canvas.Polygon({{0, 25}, {10, 25}, {5, 30}});
+    EXPECT_EQ(reports, 0);
+    canvas.Rectangle(-10, -10, 1, 1);
+    EXPECT_EQ(reports, 1) << "one pixel inside is a change";
 }

@@ -91,3 +91,18 @@ int16_t FormFixture::StonesOf(uint8_t color) const {
 QRgb FormFixture::Pixel(int x, int y) const {
     return form->Board->Picture.pixel(x, y) & 0xFFFFFF;
 }
+
+void FormFixture::SetPosition(std::initializer_list<Stones> stacks) {
+    SetPosition(std::vector<Stones>(stacks));
+}
+
+void FormFixture::SetPosition(const std::vector<Stones>& stacks) {
+    ClearBoard();
+    for (const Stones& stack : stacks) Put(stack.place, stack.color, stack.count);
+}
+
+void FormFixture::MarkUsed(int16_t i) {
+    if (form->Dice[i].Used) return;
+    form->Dice[i].Used = true;
+    form->MovesLeft -= 1;
+}

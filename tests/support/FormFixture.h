@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 // One place of a test position.
 struct Stack {
@@ -22,6 +23,13 @@ struct ShownDialog {
     QColor TextColor; // colour of the winner's result line
     QString Caption;  // main window caption while the dialog was open
     QString Score;    // "blue:red" while the dialog was open
+};
+
+// A stack of stones for the position helpers below.
+struct Stones {
+    int16_t place;
+    uint8_t color;
+    int16_t count;
 };
 
 // A real main form on the offscreen platform, its modal dialogs answered at once and recorded.
@@ -46,4 +54,11 @@ class FormFixture : public testing::Test {
     void SetDice(std::initializer_list<int16_t> values);
     int16_t StonesOf(uint8_t color) const;
     QRgb Pixel(int x, int y) const;
+
+    // Position helpers for the computer's rules.
+    // Empties the board, then puts the given stacks.
+    void SetPosition(std::initializer_list<Stones> stacks);
+    void SetPosition(const std::vector<Stones>& stacks);
+    // Marks die i as played earlier in the turn.
+    void MarkUsed(int16_t i);
 };

@@ -1,0 +1,83 @@
+#include "support/RandomPlay.h"
+
+#include <cstdlib>
+
+bool AllStonesHome(const TMainForm& game, uint8_t C) {
+    const int16_t first = C == Blue ? BlueBar : 7;
+    const int16_t last = C == Blue ? 18 : RedBar;
+    for (int16_t P = first; P <= last; ++P)
+        if (game.Points[P].Color == C && game.Points[P].Count > 0) return false;
+    return true;
+}
+
+std::vector<SingleMove> LegalMoves(TMainForm& game) {
+    std::vector<SingleMove> moves;
+    const uint8_t C = game.BlueTurn ? Blue : Red;
+    const int16_t bar = C == Red ? RedBar : BlueBar;
+    const bool savedAllHome = game.AllHome;
+    game.AllHome = AllStonesHome(game, C);
+    for (int16_t P = BlueBar; P <= RedBar; ++P) {
+        if (game.Points[P].Color != C) continue;
+        if (game.Points[bar].Count > 0 && P != bar) continue;
+        for (int16_t j = 1; j <= 4; ++j) {
+            if (game.Dice[j].Used) continue;
+            const int16_t T = game.MoveTarget(P, game.Dice[j].Value, C);
+            if (T != NoTarget) moves.push_back({P, T, j});
+        }
+    }
+    game.AllHome = savedAllHome;
+    return moves;
+}
+
+bool IsLegal(TMainForm& game, int16_t from, int16_t to, int16_t die) {
+    for (const SingleMove& m : LegalMoves(game))
+        if (m.from == from && m.to == to && m.die == die) return true;
+    return false;
+}
+
+std::string BrokenInvariant(const TMainForm& game) {
+    int16_t stones[3] = {};
+    for (int16_t P = RedTray; P <= BlueTray; ++P) {
+        const TPointInfo& place = game.Points[P];
+        if (place.Count < 0) return "negative count on " + std::to_string(P);
+        if ((place.Color == NoColor) != (place.Count == 0))
+            return "colour and count disagree on " + std::to_string(P);
+        if (place.Color > Blue) return "bad colour on " + std::to_string(P);
+        stones[place.Color] += place.Count;
+    }
+    for (int16_t P : {RedTray, RedBar})
+        if (game.Points[P].Color == Blue)
+            return "Blue stone on Red's side place " + std::to_string(P);
+    for (int16_t P : {BlueTray, BlueBar})
+        if (game.Points[P].Color == Red)
+            return "Red stone on Blue's side place " + std::to_string(P);
+    if (stones[Red] != 15 || stones[Blue] != 15)
+        return "stones " + std::to_string(stones[Red]) + " red, " + std::to_string(stones[Blue]) +
+               " blue";
+    if (game.MovesLeft != 0) {
+        int16_t unused = 0;
+        for (int i = 1; i <= 4; ++i) unused += game.Dice[i].Used ? 0 : 1;
+        if (unused != game.MovesLeft) return "MovesLeft disagrees with the unused dice";
+    }
+    return {};
+}
+
+void PlayRandomMove(TMainForm& game, std::mt19937& choose) {
+    const std::vector<SingleMove> moves = LegalMoves(game);
+    if (moves.empty()) return;
+    const SingleMove m = moves[choose() % moves.size()];
+    game.ApplyMove(m.from, m.to, m.die, game.BlueTurn ? Blue : Red);
+    game.UpdateMoves();
+    game.CkWinner();
+    if (!game.GameOver) game.CanMove();
+}
+
+void ShrinkBoard(TMainForm& game) {
+    game.Board->SetSize(1, 1);
+}
+
+int TestScale() {
+    const char* text = std::getenv("ZELVOTAVLA_TEST_SCALE");
+    const int scale = text ? std::atoi(text) : 1;
+    return scale > 0 ? scale : 1;
+}
