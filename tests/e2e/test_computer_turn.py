@@ -103,14 +103,7 @@ class Player:
         return shot.crop((x, y, x + BOARD_SIZE[0], y + BOARD_SIZE[1]))
 
     def caption(self):
-        # In the C locale xprop writes the UTF-8 bytes of " Düsünüyor" as octal escapes,
-        # which the session's reader decodes; in a UTF-8 locale it would write them raw.
-        saved = self.session.env
-        self.session.env = dict(saved, LC_ALL="C")
-        try:
-            return self.session.utf8_title(self.window)
-        finally:
-            self.session.env = saved
+        return self.session.utf8_title(self.window)
 
     def click_roll_button(self):
         panel_left = self.client[0] + self.width - PANEL_WIDTH

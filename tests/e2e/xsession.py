@@ -49,7 +49,11 @@ class XSession:
         raise TimeoutError(f"no window named {title_regex!r}")
 
     def utf8_title(self, window):
-        out = self.run("xprop", "-id", window, "-notype", "_NET_WM_NAME")
+        # In the C locale xprop writes non-ASCII bytes as octal escapes, decoded below; in a
+        # UTF-8 locale it would write them raw.
+        out = subprocess.run(["xprop", "-id", window, "-notype", "_NET_WM_NAME"],
+                             env=dict(self.env, LC_ALL="C"), capture_output=True, text=True,
+                             timeout=20).stdout
         # _NET_WM_NAME = "..." with C-style escapes for quotes and backslashes.
         text = out.split("=", 1)[1].strip()
         return text[1:-1].encode("latin-1", "backslashreplace").decode("unicode_escape").encode(
