@@ -30,11 +30,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
     return label;
 }
 
-// A glyph in two states: as drawn, and greyed for a disabled button.
-QIcon Glyph(const QString& name) {
+// A glyph in two states: as drawn, and greyed for a disabled button. The pictures load when
+// first painted.
+QIcon Glyph(const QString& name, QSize size) {
     QIcon icon;
-    icon.addPixmap(QPixmap(QStringLiteral(":/glyphs/%1.png").arg(name)), QIcon::Normal);
-    icon.addPixmap(QPixmap(QStringLiteral(":/glyphs/%1-disabled.png").arg(name)), QIcon::Disabled);
+    icon.addFile(QStringLiteral(":/glyphs/%1.png").arg(name), size, QIcon::Normal);
+    icon.addFile(QStringLiteral(":/glyphs/%1-disabled.png").arg(name), size, QIcon::Disabled);
     return icon;
 }
 
@@ -46,8 +47,10 @@ QToolButton* MakeSpeedButton(QWidget* parent, const QString& name, const QString
     button->setToolTip(hint);
     button->setGeometry(place);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(Glyph(glyph));
-    button->setIconSize(QSize(16, 16));
+    // The opponent buttons show their glyph alone, a little larger.
+    const QSize glyphSize = caption.isEmpty() ? QSize(18, 18) : QSize(16, 16);
+    button->setIcon(Glyph(glyph, glyphSize));
+    button->setIconSize(glyphSize);
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
                                                  : Qt::ToolButtonTextBesideIcon);
     return button;
