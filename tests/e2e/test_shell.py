@@ -158,6 +158,10 @@ def main():
                     f"window at ({left}, {top}), not centred")
         shell.check(shell.title() == "Zelvo TAVLA( Makinaya Karsi ) Sira Sende...   ",
                     f"first caption is {shell.title()!r}")
+        hints = session.run("xprop", "-id", shell.window, "WM_NORMAL_HINTS", "_NET_WM_ICON")
+        shell.check("minimum size: 635 by 457" in hints and "maximum size: 635 by 457" in hints,
+                    "the window can be resized")
+        shell.check("Icon (48 x 48)" in hints, "the window has no icon")
         shot = session.screenshot()
         if save_to:
             shot.crop((left, top, left + width, top + height)).save(save_to)
