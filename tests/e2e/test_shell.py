@@ -28,7 +28,7 @@ BUTTONS = {
 GROUP_BOXES = {"Scores": (1, 184, 67, 153), "Moves": (1, 344, 67, 81)}
 SCROLL_BAR = (3, 432, 67, 17)
 DEFAULT_LINES = ["[Options]", "Computer Mode=1", "Speed=1450", "[Wins]", "Blue=0", "Red=0"]
-QUESTION = "Tavlayi Kapamak Istiyormusunuz?"
+COMPUTER_CAPTION = "Zelvo TAVLA( Makinaya Karsi ) Sira Sende...   "
 
 
 def near(pixel, colour, tolerance=40):
@@ -156,8 +156,7 @@ def main():
         shell.check(abs(left - (SCREEN[0] - width) // 2) <= 1 and
                     abs(top - (SCREEN[1] - height) // 2) <= 1,
                     f"window at ({left}, {top}), not centred")
-        shell.check(shell.title() == "Zelvo TAVLA( Makinaya Karsi ) Sira Sende...   ",
-                    f"first caption is {shell.title()!r}")
+        shell.check(shell.title() == COMPUTER_CAPTION, f"first caption is {shell.title()!r}")
         hints = session.run("xprop", "-id", shell.window, "WM_NORMAL_HINTS", "_NET_WM_ICON")
         shell.check("minimum size: 635 by 457" in hints and "maximum size: 635 by 457" in hints,
                     "the window can be resized")
@@ -167,11 +166,12 @@ def main():
             shot.crop((left, top, left + width, top + height)).save(save_to)
         check_layout(shell, shot)
 
-        # Two players, and the speed bar one step to the right.
+        # The two-player button names the mode in the caption; the computer button brings it back.
         shell.click(35 + 12, 152 + 12)
         shell.check(shell.title() == "Zelvo TAVLA( Iki Kisi  ) Sira Sende...   ",
                     f"two-player caption is {shell.title()!r}")
-        shell.click(3 + 67 - 6, 432 + 8)
+        shell.click(10 + 12, 152 + 12)
+        shell.check(shell.title() == COMPUTER_CAPTION, f"caption is {shell.title()!r}")
 
         # Every path asks; Cancel (Esc in the box) keeps the game.
         for how in ("exit button", "window manager"):
@@ -187,14 +187,15 @@ def main():
             shell.answer(box, "Return")  # Yes is the default button
         if shell.check(shell.game_ended(), "Esc and Return did not end the game"):
             lines = settings.read_text().splitlines() if settings.exists() else []
-            want = ["[Options]", "Computer Mode=0", "Speed=1550", "[Wins]", "Blue=0", "Red=0"]
-            shell.check(lines == want, f"settings after the first run: {lines}")
+            shell.check(lines == DEFAULT_LINES, f"settings after the first run: {lines}")
 
-        # Second start reads them back; another section survives the run.
+        # Second start reads them back; two players and one step faster, closed by the window
+        # manager; another section survives the run.
         settings.write_text(settings.read_text() + "[Player]\nName=Ali\n")
         shell.start(binary, str(workdir))
-        shell.check(shell.title() == "Zelvo TAVLA( Iki Kisi  ) Sira Sende...   ",
-                    f"second caption is {shell.title()!r}")
+        shell.check(shell.title() == COMPUTER_CAPTION, f"second caption is {shell.title()!r}")
+        shell.click(35 + 12, 152 + 12)
+        shell.click(3 + 67 - 6, 432 + 8)  # the scroll bar's right arrow
         box = shell.ask_to_close("window manager")
         if shell.check(box is not None, "window manager: no question"):
             shell.answer(box, "Return")
@@ -203,6 +204,15 @@ def main():
             shell.check(lines == ["[Options]", "Computer Mode=0", "Speed=1550", "[Wins]",
                                   "Blue=0", "Red=0", "[Player]", "Name=Ali"],
                         f"settings after the second run: {lines}")
+
+        # Third start: two players, as stored.
+        shell.start(binary, str(workdir))
+        shell.check(shell.title() == "Zelvo TAVLA( Iki Kisi  ) Sira Sende...   ",
+                    f"third caption is {shell.title()!r}")
+        box = shell.ask_to_close("exit button")
+        if shell.check(box is not None, "exit button: no question"):
+            shell.answer(box, "Return")
+        shell.check(shell.game_ended(), "Yes at the exit button did not end the game")
         errors = (workdir / "stderr.txt").read_text()
         shell.check("settings not saved" not in errors, f"the game reported: {errors}")
     finally:
