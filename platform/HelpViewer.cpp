@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -17,11 +18,25 @@ QString& HelpFileName() {
     return name;
 }
 
+// The help's own window; Esc closes it.
+class THelpWindow : public QWidget {
+  public:
+    explicit THelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape)
+            close();
+        else
+            QWidget::keyPressEvent(event);
+    }
+};
+
 QWidget* ViewerOf(QWidget* owner) {
     auto* viewer =
         owner->findChild<QWidget*>(QStringLiteral("HelpViewer"), Qt::FindDirectChildrenOnly);
     if (viewer) return viewer;
-    viewer = new QWidget(owner, Qt::Window);
+    viewer = new THelpWindow(owner);
     viewer->setObjectName(QStringLiteral("HelpViewer"));
     // The game ends when its main window closes, whether or not the help is still open.
     viewer->setAttribute(Qt::WA_QuitOnClose, false);

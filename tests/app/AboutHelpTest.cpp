@@ -119,7 +119,12 @@ TEST_F(AboutHelpTest, HelpOpensItsContentsPageBesideTheGame) {
     QTest::mouseClick(form->VersusHumanBtn, Qt::LeftButton);
     EXPECT_FALSE(form->ComputerMode);
 
+    QTest::keyClick(browser, Qt::Key_Escape);
+    EXPECT_FALSE(viewer->isVisible()) << "Esc closes the help";
+    EXPECT_TRUE(form->isVisible()) << "and only the help";
+
     form->HelpBtnClick();
+    EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(form->findChildren<QTextBrowser*>().size(), 1) << "one viewer, shown again";
     EXPECT_EQ(browser->verticalScrollBar()->value(), 0);
 }
