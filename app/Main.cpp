@@ -140,6 +140,10 @@ void TMainForm::CreateCommandsPanel() {
         opponents->addButton(button);
     }
     VersusPCBtn->setChecked(true);
+    // The chosen opponent's button stays plainly pressed in.
+    for (QToolButton* button : {VersusPCBtn, VersusHumanBtn})
+        button->setStyleSheet(QStringLiteral(
+            "QToolButton:checked { background: #b8b8b8; border: 2px inset #707070; }"));
     connect(VersusPCBtn, &QToolButton::clicked, this, [this] { VersusPCBtnClick(); });
     connect(VersusHumanBtn, &QToolButton::clicked, this, [this] { VersusHumanBtnClick(); });
 
