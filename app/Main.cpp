@@ -11,8 +11,10 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 #include <memory>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -39,9 +41,25 @@ QIcon Glyph(const QString& name, QSize size) {
     return icon;
 }
 
+// A button of a group, plainly pressed in while it is the chosen one.
+class TGroupButton : public QToolButton {
+  public:
+    using QToolButton::QToolButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!isChecked()) return QToolButton::paintEvent(event);
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(184, 184, 184));
+        qDrawShadePanel(&painter, rect(), palette(), true, 2);
+        icon().paint(&painter, rect().translated(1, 1), Qt::AlignCenter);
+    }
+};
+
 QToolButton* MakeSpeedButton(QWidget* parent, const QString& name, const QString& caption,
-                             const QString& hint, QRect place, const QString& glyph) {
-    auto* button = new QToolButton(parent);
+                             const QString& hint, QRect place, const QString& glyph,
+                             bool grouped = false) {
+    auto* button = grouped ? new TGroupButton(parent) : new QToolButton(parent);
     button->setObjectName(name);
     button->setText(caption);
     button->setToolTip(hint);
@@ -130,20 +148,16 @@ void TMainForm::CreateCommandsPanel() {
 
     VersusPCBtn = MakeSpeedButton(Panel1, QStringLiteral("VersusPCBtn"), QString(),
                                   QStringLiteral("Bilgisayar Rakip "), QRect(10, 152, 25, 25),
-                                  QStringLiteral("VersusPC"));
+                                  QStringLiteral("VersusPC"), true);
     VersusHumanBtn = MakeSpeedButton(Panel1, QStringLiteral("VersusHumanBtn"), QString(),
                                      QStringLiteral("Insan Rakip   "), QRect(35, 152, 25, 25),
-                                     QStringLiteral("VersusHuman"));
+                                     QStringLiteral("VersusHuman"), true);
     auto* opponents = new QButtonGroup(this);
     for (QToolButton* button : {VersusPCBtn, VersusHumanBtn}) {
         button->setCheckable(true);
         opponents->addButton(button);
     }
     VersusPCBtn->setChecked(true);
-    // The chosen opponent's button stays plainly pressed in.
-    for (QToolButton* button : {VersusPCBtn, VersusHumanBtn})
-        button->setStyleSheet(QStringLiteral(
-            "QToolButton:checked { background: #b8b8b8; border: 2px inset #707070; }"));
     connect(VersusPCBtn, &QToolButton::clicked, this, [this] { VersusPCBtnClick(); });
     connect(VersusHumanBtn, &QToolButton::clicked, this, [this] { VersusHumanBtnClick(); });
 
