@@ -205,14 +205,17 @@ def main():
                                   "Blue=0", "Red=0", "[Player]", "Name=Ali"],
                         f"settings after the second run: {lines}")
 
-        # Third start: two players, as stored.
+        # Third start: two players and the speed, as stored.
         shell.start(binary, str(workdir))
         shell.check(shell.title() == "Zelvo TAVLA( Iki Kisi  ) Sira Sende...   ",
                     f"third caption is {shell.title()!r}")
         box = shell.ask_to_close("exit button")
         if shell.check(box is not None, "exit button: no question"):
             shell.answer(box, "Return")
-        shell.check(shell.game_ended(), "Yes at the exit button did not end the game")
+        if shell.check(shell.game_ended(), "Yes at the exit button did not end the game"):
+            lines = settings.read_text().splitlines()
+            shell.check(lines[:3] == ["[Options]", "Computer Mode=0", "Speed=1550"],
+                        f"the speed was not read back: {lines}")
         errors = (workdir / "stderr.txt").read_text()
         shell.check("settings not saved" not in errors, f"the game reported: {errors}")
     finally:
