@@ -1,8 +1,20 @@
 #include "app/Main.h"
 
+#include "app/About.h"
+#include "platform/GroupBox.h"
+#include "platform/HelpViewer.h"
+#include "platform/ModalBoxes.h"
 #include "platform/Random.h"
 
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
 #include <QFont>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+#include <memory>
+#include <qdrawutil.h>
 
 namespace {
 
@@ -20,23 +32,62 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
     return label;
 }
 
+// A glyph in two states: as drawn, and greyed for a disabled button. The pictures load when
+// first painted.
+QIcon Glyph(const QString& name, QSize size) {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/glyphs/%1.png").arg(name), size, QIcon::Normal);
+    icon.addFile(QStringLiteral(":/glyphs/%1-disabled.png").arg(name), size, QIcon::Disabled);
+    return icon;
+}
+
+// A button of a group, plainly pressed in while it is the chosen one.
+class TGroupButton : public QToolButton {
+  public:
+    using QToolButton::QToolButton;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!isChecked()) return QToolButton::paintEvent(event);
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(184, 184, 184));
+        qDrawShadePanel(&painter, rect(), palette(), true, 2);
+        icon().paint(&painter, rect().translated(1, 1), Qt::AlignCenter);
+    }
+};
+
 QToolButton* MakeSpeedButton(QWidget* parent, const QString& name, const QString& caption,
-                             const QString& hint, QRect place) {
-    auto* button = new QToolButton(parent);
+                             const QString& hint, QRect place, const QString& glyph,
+                             bool grouped = false) {
+    auto* button = grouped ? new TGroupButton(parent) : new QToolButton(parent);
     button->setObjectName(name);
     button->setText(caption);
     button->setToolTip(hint);
     button->setGeometry(place);
     button->setFocusPolicy(Qt::NoFocus);
+    // The opponent buttons show their glyph alone, a little larger.
+    const QSize glyphSize = caption.isEmpty() ? QSize(18, 18) : QSize(16, 16);
+    button->setIcon(Glyph(glyph, glyphSize));
+    button->setIconSize(glyphSize);
+    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
+                                                 : Qt::ToolButtonTextBesideIcon);
     return button;
 }
 
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("MainForm"));
     CreateComponents();
+    CreateCommandsPanel();
     CreateHiddenPictures();
+    // Key preview: the form sees every key of its window before the control that has the focus.
+    qApp->installEventFilter(this);
     FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    FormDestroy();
 }
 
 void TMainForm::CreateComponents() {
@@ -51,7 +102,7 @@ void TMainForm::CreateComponents() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFont(PanelFont());
 
-    Scores = new QGroupBox(QStringLiteral("Skor "), Panel1);
+    Scores = new TGroupBox(QStringLiteral("Skor "), Panel1);
     Scores->setObjectName(QStringLiteral("Scores"));
     Scores->setGeometry(1, 184, 67, 153);
     Label2 = MakeLabel(Scores, QStringLiteral("Label2"), QStringLiteral("Mavi"), 8, 24);
@@ -59,16 +110,67 @@ void TMainForm::CreateComponents() {
     Label3 = MakeLabel(Scores, QStringLiteral("Label3"), QStringLiteral("Sen"), 8, 72);
     RedWinsLbl = MakeLabel(Scores, QStringLiteral("RedWinsLbl"), QString(), 8, 94);
     ClearBtn = MakeSpeedButton(Scores, QStringLiteral("ClearBtn"), QStringLiteral("Sil  "),
-                               QStringLiteral("Skoru Sil "), QRect(5, 120, 57, 25));
+                               QStringLiteral("Skoru Sil "), QRect(5, 120, 57, 25),
+                               QStringLiteral("Clear"));
     connect(ClearBtn, &QToolButton::clicked, this, [this] { ClearBtnClick(); });
 
-    Moves = new QGroupBox(QStringLiteral("Zar: "), Panel1);
+    Moves = new TGroupBox(QStringLiteral("Zar: "), Panel1);
     Moves->setObjectName(QStringLiteral("Moves"));
     Moves->setGeometry(1, 344, 67, 81);
     MovesLbl = MakeLabel(Moves, QStringLiteral("MovesLbl"), QString(), 7, 24);
-    SpeedButton2 = MakeSpeedButton(Moves, QStringLiteral("SpeedButton2"), QStringLiteral(" At! "),
-                                   QStringLiteral("Zar AT!  "), QRect(5, 48, 57, 25));
+    SpeedButton2 =
+        MakeSpeedButton(Moves, QStringLiteral("SpeedButton2"), QStringLiteral(" At! "),
+                        QStringLiteral("Zar AT!  "), QRect(5, 48, 57, 25), QStringLiteral("Roll"));
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+}
+
+void TMainForm::CreateCommandsPanel() {
+    NewBtn =
+        MakeSpeedButton(Panel1, QStringLiteral("NewBtn"), QStringLiteral("Ye!"),
+                        QStringLiteral("Yeni... "), QRect(6, 8, 57, 25), QStringLiteral("New"));
+    connect(NewBtn, &QToolButton::clicked, this, [this] { NewBtnClick(); });
+    AboutBtn =
+        MakeSpeedButton(Panel1, QStringLiteral("AboutBtn"), QStringLiteral("Bilgi"),
+                        QStringLiteral("Bilgi..."), QRect(6, 40, 57, 25), QStringLiteral("About"));
+    connect(AboutBtn, &QToolButton::clicked, this, [this] { AboutBtnClick(); });
+    HelpBtn = MakeSpeedButton(Panel1, QStringLiteral("HelpBtn"), QStringLiteral("Not "),
+                              QStringLiteral("NOT "), QRect(6, 72, 57, 25), QStringLiteral("Help"));
+    connect(HelpBtn, &QToolButton::clicked, this, [this] { HelpBtnClick(); });
+    SpeedButton1 = MakeSpeedButton(Panel1, QStringLiteral("SpeedButton1"), QStringLiteral("Çik!"),
+                                   QStringLiteral("Tavlayi Kapar! "), QRect(6, 104, 57, 25),
+                                   QStringLiteral("Exit"));
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+
+    Label1 = new QLabel(QStringLiteral("Karsi:  "), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(13, 136);
+    Label1->adjustSize();
+
+    VersusPCBtn = MakeSpeedButton(Panel1, QStringLiteral("VersusPCBtn"), QString(),
+                                  QStringLiteral("Bilgisayar Rakip "), QRect(10, 152, 25, 25),
+                                  QStringLiteral("VersusPC"), true);
+    VersusHumanBtn = MakeSpeedButton(Panel1, QStringLiteral("VersusHumanBtn"), QString(),
+                                     QStringLiteral("Insan Rakip   "), QRect(35, 152, 25, 25),
+                                     QStringLiteral("VersusHuman"), true);
+    auto* opponents = new QButtonGroup(this);
+    for (QToolButton* button : {VersusPCBtn, VersusHumanBtn}) {
+        button->setCheckable(true);
+        opponents->addButton(button);
+    }
+    VersusPCBtn->setChecked(true);
+    connect(VersusPCBtn, &QToolButton::clicked, this, [this] { VersusPCBtnClick(); });
+    connect(VersusHumanBtn, &QToolButton::clicked, this, [this] { VersusHumanBtnClick(); });
+
+    ScrollBar1 = new QScrollBar(Qt::Horizontal, Panel1);
+    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+    ScrollBar1->setGeometry(3, 432, 67, 17);
+    ScrollBar1->setFocusPolicy(Qt::NoFocus);
+    ScrollBar1->setToolTip(QStringLiteral("Makina Oynama Hizi "));
+    ScrollBar1->setRange(200, 2000);
+    ScrollBar1->setSingleStep(100);
+    ScrollBar1->setPageStep(500);
+    ScrollBar1->setValue(200);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
 }
 
 void TMainForm::CreateHiddenPictures() {
@@ -95,16 +197,19 @@ void TMainForm::CreateHiddenPictures() {
 }
 
 void TMainForm::FormCreate() {
-    // Until the settings file is read here, a first start's defaults apply.
-    ComputerMode = true;
-    BlueWins = 0;
-    RedWins = 0;
+    ReadSettings();
+    ScrollBar1Change();
+    if (!ComputerMode) VersusHumanBtn->setChecked(true);
     UpdateWins();
     InstallBoardDrag();
     StackAtRim = true;
     SizeWindow();
     Platform::Randomize();
     NewGame();
+}
+
+void TMainForm::FormDestroy() {
+    WriteSettings();
 }
 
 void TMainForm::SizeWindow() {
@@ -118,4 +223,67 @@ void TMainForm::SizeWindow() {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    CentreOnScreen();
+}
+
+void TMainForm::CentreOnScreen() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void TMainForm::NewBtnClick() {
+    NewGame();
+}
+
+void TMainForm::VersusPCBtnClick() {
+    ComputerMode = true;
+    NewGame();
+}
+
+void TMainForm::VersusHumanBtnClick() {
+    ComputerMode = false;
+    NewGame();
+}
+
+void TMainForm::AboutBtnClick() {
+    // Destroyed however the box ends, also when showing it fails.
+    const auto AboutBox = std::make_unique<TAboutBox>();
+    Platform::ShowModal(*AboutBox);
+}
+
+void TMainForm::HelpBtnClick() {
+    QString error;
+    if (!Platform::ShowHelpContents(this, error)) Platform::ShowInformation(this, error);
+}
+
+void TMainForm::SpeedButton1Click() {
+    close();
+}
+
+void TMainForm::FormKeyDown(int Key) {
+    if (Key == Qt::Key_Escape) close();
+}
+
+void TMainForm::FormCloseQuery(bool& CanClose) {
+    CanClose = Platform::AskYesCancel(this, QStringLiteral("Tavlayi Kapamak Istiyormusunuz?"));
+}
+
+void TMainForm::ScrollBar1Change() {
+    Timer1->setInterval(ScrollBar1->maximum() + ScrollBar1->minimum() - ScrollBar1->value());
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    bool CanClose = true;
+    FormCloseQuery(CanClose);
+    event->setAccepted(CanClose);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        FormKeyDown(key);
+        return key == Qt::Key_Escape;
+    }
+    return QWidget::eventFilter(watched, event);
 }

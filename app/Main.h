@@ -2,10 +2,12 @@
 
 #include "game/GameTypes.h"
 #include "platform/ImageControl.h"
+#include "platform/IniFile.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QString>
 #include <QTimer>
 #include <QToolButton>
@@ -160,6 +162,31 @@ class TMainForm : public QWidget {
     void UpdateMoves();
     void UpdateWins();
 
+    // Application shell: the commands panel and the window's own events (app/Main.cpp).
+    ~TMainForm() override;
+    QToolButton* NewBtn;
+    QToolButton* AboutBtn;
+    QToolButton* HelpBtn;
+    QToolButton* SpeedButton1;
+    QLabel* Label1;
+    QToolButton* VersusPCBtn;
+    QToolButton* VersusHumanBtn;
+    QScrollBar* ScrollBar1;
+    void FormDestroy();
+    void NewBtnClick();
+    void VersusPCBtnClick();
+    void VersusHumanBtnClick();
+    void AboutBtnClick();
+    void HelpBtnClick();
+    void SpeedButton1Click();
+    void FormKeyDown(int Key);
+    void FormCloseQuery(bool& CanClose);
+    void ScrollBar1Change();
+
+    // Settings file (app/Settings.cpp).
+    void ReadSettings();
+    void WriteSettings();
+
   private:
     bool TryTacticalRules();
     void FormCreate();
@@ -167,4 +194,13 @@ class TMainForm : public QWidget {
     void CreateHiddenPictures();
     void SizeWindow();
     void RepaintBoardNow();
+
+    // Application shell.
+    void CreateCommandsPanel();
+    void CentreOnScreen();
+    Platform::TSettingsFile SettingsFile;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -1,6 +1,5 @@
 #include "app/Main.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -42,12 +41,3 @@ void BM_DrawPoint(benchmark::State& state) {
 BENCHMARK(BM_DrawPoint)->Arg(6)->Arg(13)->Arg(RedBar)->Arg(BlueTray);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 #include "platform/ModalBoxes.h"
 #include "platform/Random.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -152,12 +151,3 @@ void BM_MakinePerPosition(benchmark::State& state) {
 BENCHMARK(BM_MakinePerPosition)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

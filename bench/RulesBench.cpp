@@ -1,7 +1,6 @@
 #include "app/Main.h"
 #include "support/RandomPositions.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -95,12 +94,3 @@ void BM_OpeningMove(benchmark::State& state) {
 BENCHMARK(BM_OpeningMove);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

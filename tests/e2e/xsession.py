@@ -1,8 +1,12 @@
 """A private X server with the game in it, for end-to-end tests that act as a player."""
+import ctypes
+import ctypes.util
 import os
+import shutil
 import subprocess
 import tempfile
 import time
+from pathlib import Path
 
 from PIL import ImageGrab
 
@@ -28,10 +32,46 @@ class XSession:
         self.game = None
 
     def start_game(self, binary, workdir=None):
+        """Runs a copy of the program (with the help file beside it) in a folder of its own, so
+        that the settings file beside it belongs to this test alone."""
         self.workdir = workdir or tempfile.mkdtemp(prefix="zelvotavla-e2e-")
-        self.game = subprocess.Popen([os.path.abspath(binary)], cwd=self.workdir, env=self.env,
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        program = Path(self.workdir) / Path(binary).name
+        if not program.exists():
+            shutil.copy2(binary, program)
+            help_file = Path(binary).resolve().parent / "Zelvotav.hlp"
+            if help_file.exists():
+                shutil.copy2(help_file, Path(self.workdir) / help_file.name)
+        with open(Path(self.workdir) / "stderr.txt", "ab") as errors:
+            self.game = subprocess.Popen([str(program)], cwd=self.workdir, env=self.env,
+                                         stdout=subprocess.DEVNULL, stderr=errors)
         return self.game
+
+    def send_close(self, window):
+        """Asks the window to close as a window manager does: WM_DELETE_WINDOW."""
+        x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.c_void_p]
+        x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+        class ClientMessage(ctypes.Structure):
+            _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                        ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                        ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                        ("format", ctypes.c_int), ("data", ctypes.c_long * 5),
+                        ("pad", ctypes.c_long * 12)]
+
+        display = x11.XOpenDisplay(self.display.encode())
+        try:
+            event = ClientMessage(type=33, window=int(window), format=32,  # 33: ClientMessage
+                                  message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", 0))
+            event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+            x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(event))
+            x11.XFlush(display)
+        finally:
+            x11.XCloseDisplay(display)
 
     def run(self, *command):
         return subprocess.run(command, env=self.env, capture_output=True, text=True,

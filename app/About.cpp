@@ -1,0 +1,98 @@
+#include "app/About.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QStyle>
+#include <qdrawutil.h>
+
+namespace {
+
+// A panel with a lowered outer and a raised inner bevel.
+class TBevelPanel : public QFrame {
+  public:
+    using QFrame::QFrame;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        qDrawShadePanel(&painter, rect(), palette(), true, 1);
+        qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
+    }
+};
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* MakeIcon(QWidget* parent, const QString& name, const QString& picture, int x, int y) {
+    auto* icon = new QLabel(parent);
+    icon->setObjectName(name);
+    icon->setGeometry(x, y, 33, 33);
+    icon->setPixmap(QPixmap(picture));
+    icon->setScaledContents(true);
+    return icon;
+}
+
+QFont BoldFont(const QStringList& families, int pixels) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("Bilgi"));
+    setFont(BoldFont({QStringLiteral("Arial")}, 13));
+    setFixedSize(361, 255);
+
+    Panel1 = new TBevelPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 345, 201);
+    Panel1->setFont(BoldFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}, 12));
+
+    Image1 =
+        MakeIcon(Panel1, QStringLiteral("Image1"), QStringLiteral(":/glyphs/Roll.png"), 60, 24);
+    ProgramIcon = MakeIcon(Panel1, QStringLiteral("ProgramIcon"),
+                           QStringLiteral(":/icons/zelvotavla.png"), 260, 24);
+    ProductName =
+        MakeLabel(Panel1, QStringLiteral("ProductName"), QStringLiteral("ZelvoTAVLA"), 135, 24);
+    Version = MakeLabel(Panel1, QStringLiteral("Version"), QStringLiteral("Version 1.0"), 140, 40);
+
+    struct TNotice {
+        const char* Text;
+        int X, Y;
+    };
+    static const TNotice notices[5] = {
+        {"Türk tavlasi: makinaya karsi ya da iki kisi.", 34, 72},
+        {"Iyi eglenceler!", 119, 96},
+        {"Zarlar adil atilir, makina hile yapmaz.", 51, 120},
+        {"Qt 6 ile yazildi.", 117, 144},
+        {"Skor her oyunda saklanir.", 99, 168},
+    };
+    for (int i = 0; i < 5; ++i)
+        NoticeLines[i] = MakeLabel(Panel1, QStringLiteral("Notice%1").arg(i + 1),
+                                   QString::fromUtf8(notices[i].Text), notices[i].X, notices[i].Y);
+
+    static const QIcon okGlyph = style()->standardIcon(QStyle::SP_DialogOkButton);
+    OKButton = new QPushButton(okGlyph, QStringLiteral("Tamam"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(139, 218, 83, 27);
+    OKButton->setDefault(true);
+    OKButton->setFocus();
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}

@@ -1,0 +1,35 @@
+#include "app/Main.h"
+
+#include "platform/ModalBoxes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+void TMainForm::ReadSettings() {
+    SettingsFile = Platform::ChooseSettingsFile();
+    const Platform::TIniFile ini(SettingsFile);
+    ComputerMode = ini.ReadBool("Options", "Computer Mode", true);
+    // The scroll bar brings the speed into its range and sets the timer through its change event.
+    ScrollBar1->setValue(ini.ReadInteger("Options", "Speed", 1450));
+    BlueWins = ini.ReadInteger("Wins", "Blue", 0);
+    RedWins = ini.ReadInteger("Wins", "Red", 0);
+}
+
+void TMainForm::WriteSettings() {
+    Platform::TIniFile ini(SettingsFile);
+    ini.WriteBool("Options", "Computer Mode", ComputerMode);
+    ini.WriteInteger("Options", "Speed", static_cast<int16_t>(ScrollBar1->value()));
+    ini.WriteInteger("Wins", "Blue", BlueWins);
+    ini.WriteInteger("Wins", "Red", RedWins);
+    QString reason;
+    if (ini.UpdateFile(reason)) return;
+
+    const QString file = QDir::toNativeSeparators(SettingsFile.Path);
+    std::fprintf(stderr, "%s: settings not saved to %s: %s\n",
+                 qUtf8Printable(QFileInfo(QCoreApplication::applicationFilePath()).fileName()),
+                 qUtf8Printable(file), qUtf8Printable(reason));
+    Platform::ShowInformation(nullptr,
+                              QStringLiteral("Ayarlar Kaydedilemedi!\n%1\n(%2)").arg(file, reason));
+}

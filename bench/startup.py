@@ -1,0 +1,127 @@
+#!/usr/bin/python3
+"""Start-up time and peak memory of the game against a bare Qt window built the same way.
+
+Each run starts the program under /usr/bin/time -v in a private Xvfb, in a folder of its own,
+times it from the start of the process to the moment its window is mapped (seen through X's
+MapNotify on the root window), lets it paint for a moment and ends it. Prints the medians.
+
+Usage: bench/startup.py BUILD_DIR [RUNS]   (BUILD_DIR of the release preset: build-release)
+"""
+import ctypes
+import ctypes.util
+import os
+import re
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
+from xsession import XSession  # noqa: E402
+
+MAP_NOTIFY, SUBSTRUCTURE_NOTIFY_MASK = 19, 1 << 19
+
+
+class MapWatcher:
+    """Tells when a top-level window is mapped on the display."""
+
+    class Event(ctypes.Union):
+        _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 24)]
+
+    def __init__(self, display):
+        self.x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        self.x11.XPending.argtypes = self.x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        self.x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        self.display = self.x11.XOpenDisplay(display.encode())
+        self.x11.XSelectInput(self.display, self.x11.XDefaultRootWindow(self.display),
+                              SUBSTRUCTURE_NOTIFY_MASK)
+        self.x11.XSync(ctypes.c_void_p(self.display), 0)
+        self.fd = self.x11.XConnectionNumber(self.display)
+
+    def drain(self):
+        event = self.Event()
+        while self.x11.XPending(self.display):
+            self.x11.XNextEvent(self.display, ctypes.byref(event))
+
+    def wait_for_map(self, timeout):
+        event, deadline = self.Event(), time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            while self.x11.XPending(self.display):
+                self.x11.XNextEvent(self.display, ctypes.byref(event))
+                if event.type == MAP_NOTIFY:
+                    return time.monotonic()
+            select.select([self.fd], [], [], 0.05)
+        raise TimeoutError("no window was mapped")
+
+
+def child_of(pid):
+    for _ in range(100):
+        try:
+            children = Path(f"/proc/{pid}/task/{pid}/children").read_text().split()
+            if children:
+                return int(children[0])
+        except FileNotFoundError:
+            pass
+        time.sleep(0.01)
+    raise RuntimeError("the program did not start")
+
+
+def one_run(session, watcher, program):
+    folder = tempfile.mkdtemp(prefix="zelvotavla-bench-")
+    try:
+        copy = Path(folder) / program.name
+        shutil.copy2(program, copy)
+        report = Path(folder) / "time.txt"
+        watcher.drain()
+        start = time.monotonic()
+        timer = subprocess.Popen(["/usr/bin/time", "-v", "-o", str(report), str(copy)],
+                                 cwd=folder, env=session.env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+        shown = watcher.wait_for_map(20)
+        time.sleep(0.5)  # the first paint
+        os.kill(child_of(timer.pid), signal.SIGTERM)
+        timer.wait(10)
+        peak_kb = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)",
+                                report.read_text()).group(1))
+        return (shown - start) * 1000, peak_kb / 1024
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    build = Path(sys.argv[1])
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 11
+    programs = {"zelvotavla": build / "zelvotavla", "bare window": build / "bench" / "bare_window"}
+    session = XSession()
+    try:
+        watcher = MapWatcher(session.display)
+        results = {name: [] for name in programs}
+        one_run(session, watcher, programs["bare window"])  # warm the file cache
+        for _ in range(runs):
+            for name, program in programs.items():
+                results[name].append(one_run(session, watcher, program))
+    finally:
+        session.close()
+
+    medians = {}
+    for name, samples in results.items():
+        ms = statistics.median(s[0] for s in samples)
+        mb = statistics.median(s[1] for s in samples)
+        medians[name] = (ms, mb)
+        print(f"{name:12s} start to window shown {ms:7.1f} ms   peak memory {mb:6.1f} MB"
+              f"   ({runs} runs, medians)")
+    game, bare = medians["zelvotavla"], medians["bare window"]
+    print(f"ratio: time {game[0] / bare[0]:.2f}, memory {game[1] / bare[1]:.2f}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QGroupBox>
+
+// A group box drawn the classic way: an etched frame on the box's outer edges whose top line
+// runs through the middle of the title, the title cut into it at the left.
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+  public:
+    TGroupBox(const QString& title, QWidget* parent);
+
+    // Height of the frame's top line below the box's top edge.
+    int FrameTop() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};

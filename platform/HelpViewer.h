@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace Platform {
+
+// The application's help file; a relative name lies beside the program.
+void SetHelpFile(const QString& name);
+QString HelpFile();
+
+// Shows the contents page of the help file (HTML) in a window of its own that does not block
+// the owner. False with a message naming the file when it cannot be read.
+bool ShowHelpContents(QWidget* owner, QString& error);
+
+} // namespace Platform

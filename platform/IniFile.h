@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+namespace Platform {
+
+// Where the settings live, decided once at start and used for reading and writing.
+struct TSettingsFile {
+    QString Path;      // the file read at start and written at the end
+    QString StartFrom; // read instead of Path as long as Path does not exist
+};
+
+// The file beside the program when it can be written there, otherwise the same file name in
+// the per-user configuration folder, started from the one beside the program.
+TSettingsFile ChooseSettingsFile();
+
+// Test seam: the places ChooseSettingsFile picks from instead of the program's own (empty
+// strings stand for those). Returns the candidates set before.
+struct TSettingsCandidates {
+    QString BesideProgram;
+    QString UserFolder;
+};
+TSettingsCandidates SetSettingsCandidates(const TSettingsCandidates& candidates);
+
+// An INI file read whole when constructed and written whole, atomically, by UpdateFile.
+// Other sections, keys and comments stay as they were.
+class TIniFile {
+  public:
+    explicit TIniFile(const TSettingsFile& file);
+    ~TIniFile();
+
+    // A missing key or a text that is no integer gives the fallback; "0x" reads hexadecimal;
+    // a value past the signed 16-bit range reads as the nearer end of it.
+    int16_t ReadInteger(const char* section, const char* key, int16_t fallback) const;
+    bool ReadBool(const char* section, const char* key, bool fallback) const;
+    void WriteInteger(const char* section, const char* key, int16_t value);
+    void WriteBool(const char* section, const char* key, bool value);
+
+    // Writes the file; on failure returns false and the reason, and the old file is untouched.
+    // A file that would lose something in the rewrite is first copied beside itself.
+    bool UpdateFile(QString& error);
+
+    // The copy kept of the old file by the last UpdateFile, if one was needed.
+    QString BackupPath() const;
+
+  private:
+    struct TState;
+    std::unique_ptr<TState> State;
+};
+
+} // namespace Platform

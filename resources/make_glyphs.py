@@ -1,0 +1,139 @@
+#!/usr/bin/python3
+"""Draws the button glyphs (16 x 16, the mode buttons 18 x 18) and the program icon (48 x 48 PNG
+and the same drawing as SVG). Each picture is drawn four times larger and scaled down, so the
+edges are smooth. Run it again only to change the pictures."""
+from pathlib import Path
+
+from PIL import Image, ImageDraw
+
+HERE = Path(__file__).resolve().parent
+SCALE = 4
+BLACK, WHITE = (0, 0, 0, 255), (255, 255, 255, 255)
+
+
+def canvas(size):
+    image = Image.new("RGBA", (size * SCALE, size * SCALE), (0, 0, 0, 0))
+    return image, ImageDraw.Draw(image)
+
+
+def s(*values):
+    return [v * SCALE for v in values]
+
+
+def new_game(draw):  # a green arrow going round: start again
+    draw.arc(s(2, 2, 14, 14), 45, 300, fill=(0, 150, 0, 255), width=3 * SCALE)
+    draw.polygon(s(9, 0.5, 16, 3, 12, 9), fill=(0, 150, 0, 255))
+
+
+def about(draw):  # a blue disc with a white "i"
+    draw.ellipse(s(1, 1, 15, 15), fill=(0, 60, 200, 255), outline=(0, 20, 110, 255), width=SCALE)
+    draw.rectangle(s(7, 4, 9, 6), fill=WHITE)
+    draw.rectangle(s(7, 7, 9, 12), fill=WHITE)
+
+
+def help_note(draw):  # a yellow note page with lines of writing
+    draw.polygon(s(2, 1, 11, 1, 14, 4, 14, 15, 2, 15), fill=(255, 225, 40, 255),
+                 outline=(120, 90, 0, 255), width=SCALE)
+    for y in (5, 8, 11):
+        draw.line(s(4, y, 12, y), fill=(90, 60, 0, 255), width=SCALE)
+
+
+def leave(draw):  # a red disc with a white cross: close the game
+    draw.ellipse(s(1, 1, 15, 15), fill=(210, 0, 0, 255), outline=(110, 0, 0, 255), width=SCALE)
+    draw.line(s(5, 5, 11, 11), fill=WHITE, width=2 * SCALE)
+    draw.line(s(11, 5, 5, 11), fill=WHITE, width=2 * SCALE)
+
+
+def clear_score(draw):  # a pink eraser, tilted
+    draw.polygon(s(1, 10, 7, 4, 15, 8, 9, 14), fill=(255, 120, 160, 255), outline=BLACK,
+                 width=SCALE)
+    draw.polygon(s(4, 7, 7, 4, 15, 8, 12, 11), fill=(60, 90, 220, 255), outline=BLACK, width=SCALE)
+
+
+def roll(draw):  # a white die showing five
+    draw.rounded_rectangle(s(1, 1, 15, 15), radius=2 * SCALE, fill=WHITE, outline=BLACK,
+                           width=SCALE)
+    for x, y in ((4.5, 4.5), (11.5, 4.5), (8, 8), (4.5, 11.5), (11.5, 11.5)):
+        draw.ellipse(s(x - 1.5, y - 1.5, x + 1.5, y + 1.5), fill=BLACK)
+
+
+def versus_pc(draw):  # a computer screen on its stand
+    draw.rectangle(s(1, 2, 17, 13), fill=(70, 70, 70, 255))
+    draw.rectangle(s(3, 4, 15, 11), fill=(0, 130, 255, 255))
+    draw.rectangle(s(8, 13, 10, 15), fill=(70, 70, 70, 255))
+    draw.rectangle(s(4, 15, 14, 17), fill=(70, 70, 70, 255))
+
+
+def versus_human(draw):  # two people side by side
+    for x, colour in ((6, (230, 110, 0, 255)), (12, (150, 60, 0, 255))):
+        draw.ellipse(s(x - 3, 2, x + 3, 8), fill=colour)
+        draw.pieslice(s(x - 5, 9, x + 5, 21), 180, 360, fill=colour)
+
+
+GLYPHS = {"New": (16, new_game), "About": (16, about), "Help": (16, help_note),
+          "Exit": (16, leave), "Clear": (16, clear_score), "Roll": (16, roll),
+          "VersusPC": (18, versus_pc), "VersusHuman": (18, versus_human)}
+
+
+def disabled(image):
+    """The classic greyed glyph: the shape in one mid grey at half strength."""
+    grey = Image.new("RGBA", image.size, (128, 128, 128, 0))
+    grey.putalpha(image.getchannel("A").point(lambda a: a // 2))
+    return grey
+
+
+# The program icon: a brown board with points and two stones, as (kind, points, fill) shapes on a
+# 48 x 48 grid, drawn both by PIL and as SVG.
+WOOD, FRAME, CREAM, DARK = "#b07030", "#603010", "#f4e4c0", "#902020"
+ICON = [("rect", (2, 6, 46, 42), FRAME), ("rect", (5, 9, 43, 39), WOOD)]
+for i, x in enumerate(range(5, 41, 6)):
+    fill = CREAM if i % 2 == 0 else DARK
+    ICON.append(("polygon", (x, 9, x + 6, 9, x + 3, 22), fill))
+    ICON.append(("polygon", (x, 39, x + 6, 39, x + 3, 26), DARK if fill == CREAM else CREAM))
+ICON += [("rect", (23, 9, 25, 39), FRAME),
+         ("circle", (14, 31, 7), "#ff00ff"), ("circle", (33, 17, 7), "#0000ff")]
+
+
+def icon_png(size=48):
+    image, draw = canvas(size)
+    k = size / 48
+    for kind, p, fill in ICON:
+        if kind == "rect":
+            draw.rectangle(s(*(v * k for v in p)), fill=fill)
+        elif kind == "polygon":
+            draw.polygon(s(*(v * k for v in p)), fill=fill)
+        else:
+            x, y, r = (v * k for v in p)
+            draw.ellipse(s(x - r, y - r, x + r, y + r), fill=fill, outline="black", width=SCALE)
+    return image.resize((size, size), Image.LANCZOS)
+
+
+def icon_svg():
+    lines = ['<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48">']
+    for kind, p, fill in ICON:
+        if kind == "rect":
+            x1, y1, x2, y2 = p
+            lines.append(f'  <rect x="{x1}" y="{y1}" width="{x2 - x1}" height="{y2 - y1}" fill="{fill}"/>')
+        elif kind == "polygon":
+            points = " ".join(f"{p[i]},{p[i + 1]}" for i in range(0, len(p), 2))
+            lines.append(f'  <polygon points="{points}" fill="{fill}"/>')
+        else:
+            x, y, r = p
+            lines.append(f'  <circle cx="{x}" cy="{y}" r="{r}" fill="{fill}" stroke="black"/>')
+    lines.append("</svg>")
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    for name, (size, paint) in GLYPHS.items():
+        image, draw = canvas(size)
+        paint(draw)
+        glyph = image.resize((size, size), Image.LANCZOS)
+        glyph.save(HERE / "glyphs" / f"{name}.png")
+        disabled(glyph).save(HERE / "glyphs" / f"{name}-disabled.png")
+    icon_png().save(HERE / "icons" / "zelvotavla.png")
+    (HERE / "icons" / "zelvotavla.svg").write_text(icon_svg())
+
+
+if __name__ == "__main__":
+    main()
