@@ -182,8 +182,11 @@ bool TIniFile::UpdateFile(QString& error) {
     }
     const std::string text = Serialize(State->Ini);
     QSaveFile output(path);
+    // A failure of the buffered write shows only in flush(); commit() would not notice it and
+    // would put a cut-short file in place of the old one.
     if (!output.open(QIODevice::WriteOnly) ||
-        output.write(text.data(), qint64(text.size())) != qint64(text.size()) || !output.commit()) {
+        output.write(text.data(), qint64(text.size())) != qint64(text.size()) || !output.flush() ||
+        !output.commit()) {
         error = output.errorString();
         return false;
     }

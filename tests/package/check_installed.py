@@ -1,0 +1,73 @@
+#!/usr/bin/python3
+"""The installed game as an ordinary user meets it: it starts, keeps its settings in the user's
+configuration folder (never beside the program), and reads them back on the next start.
+
+Usage: check_installed.py INSTALLED_PROGRAM   (as root, the game runs as the user nobody)
+"""
+import os
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "e2e"))
+from player import Player  # noqa: E402
+
+NOBODY = 65534
+
+
+def play_and_quit(program, home, user, failures, choose_two_players=False):
+    """Starts the game, optionally picks the two-player mode, and ends it with Esc and Yes."""
+    player = Player(program, home=home, user=user)
+    try:
+        caption = player.caption()
+        if choose_two_players:
+            player.click("VersusHumanBtn")
+            player.park_mouse()
+            time.sleep(0.3)
+        player.xdotool("windowfocus", "--sync", player.window)
+        player.xdotool("key", "Escape")
+        box = player.wait_for_box()
+        if box is None:
+            failures.append("Esc brought no question")
+        else:
+            player.answer(box[0], "Return")
+            code = player.wait_exit()
+            if code != 0:
+                failures.append(f"the game ended with {code}: {player.error_output()}")
+    finally:
+        player.close()
+    return caption
+
+
+def main():
+    program = Path(sys.argv[1])
+    user = NOBODY if os.geteuid() == 0 else None
+    home = Path(tempfile.mkdtemp(prefix="zelvotavla-home-"))
+    if user is not None:
+        os.chown(home, user, user)
+    failures = []
+
+    first = play_and_quit(program, home, user, failures, choose_two_players=True)
+    if not first.startswith("Zelvo TAVLA( Makinaya Karsi )"):
+        failures.append(f"first start: caption {first!r}")
+    saved = sorted(home.rglob("*.INI"))
+    print("settings written to:", ", ".join(str(p) for p in saved) or "nothing")
+    if len(saved) != 1 or "Computer Mode=0" not in saved[0].read_text():
+        failures.append(f"the home folder holds {saved}, not one file with the two-player mode")
+    beside = program.resolve().with_suffix(".INI")
+    if beside.exists():
+        failures.append(f"a settings file beside the installed program: {beside}")
+
+    second = play_and_quit(program, home, user, failures)
+    if "Iki Kisi" not in second:
+        failures.append(f"second start did not read the two-player mode: caption {second!r}")
+
+    for failure in failures:
+        print("FAIL:", failure)
+    print("installed game:", "ok" if not failures else f"{len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
