@@ -5,12 +5,17 @@ it writes beside itself belongs to the test alone.
 """
 import os
 import shutil
+import signal
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
 
 from xsession import XSession
+
+# A test stopped from outside (a ctest timeout) still stops its X server and game.
+signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
 
 BOARD = (3, 1)  # board's top-left inside the client area
 BOARD_SIZE = (561, 453)
@@ -91,27 +96,31 @@ class Player:
     def __init__(self, binary, env=None, home=None, user=None):
         """Runs a private copy of binary; given a home folder, runs the program where it is
         (installed), with that home, as the given user (a uid) when one is given."""
-        self.session = XSession()
         if home is not None:
             self.program = Path(binary)
             self.folder = Path(home)
         else:
             self.program = copy_program(binary)
             self.folder = self.program.parent
+        self.session = XSession()
         self.settings = self.folder / (self.program.stem + ".INI")
         self.errors = self.folder / "stderr.txt"
         environment = dict(self.session.env, **(env or {}))
         environment["XDG_CONFIG_HOME"] = str(self.folder / "config")
         environment["HOME"] = str(self.folder)
-        with open(self.errors, "wb") as errors:
-            self.session.game = subprocess.Popen(
-                [str(self.program)], cwd=self.folder, env=environment,
-                stdout=subprocess.DEVNULL, stderr=errors, user=user, group=user,
-                extra_groups=[] if user is not None else None)
-        self.game = self.session.game
-        self.window = self.session.find_window("^" + MAIN_CAPTION)
-        time.sleep(0.5)  # the first paint
-        self.left, self.top, self.width, self.height = self.session.geometry(self.window)
+        try:
+            with open(self.errors, "wb") as errors:
+                self.session.game = subprocess.Popen(
+                    [str(self.program)], cwd=self.folder, env=environment,
+                    stdout=subprocess.DEVNULL, stderr=errors, user=user, group=user,
+                    extra_groups=[] if user is not None else None)
+            self.game = self.session.game
+            self.window = self.session.find_window("^" + MAIN_CAPTION)
+            time.sleep(0.5)  # the first paint
+            self.left, self.top, self.width, self.height = self.session.geometry(self.window)
+        except BaseException:
+            self.session.close()
+            raise
 
     def close(self):
         self.session.close()
