@@ -161,7 +161,9 @@ class Monkey:
         elif name == "VersusHumanBtn":
             self.computer_mode = False
         self.count(f"button {name}")
-        if name == "SpeedButton1":
+        if name == "SpeedButton1" and not self.settle(expect_question=True):
+            # A box of the computer's turn may have taken the click; a second try must work.
+            self.player.click(name)
             if not self.settle(expect_question=True):
                 self.fail("the exit button brought no question")
         self.player.park_mouse()
@@ -186,7 +188,9 @@ class Monkey:
         self.settle()
         self.press_escape()
         if not self.settle(expect_question=True):
-            self.fail("Esc brought no question")
+            self.press_escape()  # as for the exit button: a box may have taken the key
+            if not self.settle(expect_question=True):
+                self.fail("Esc brought no question")
         self.count("Esc")
 
     def stray_key(self):
