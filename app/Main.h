@@ -103,6 +103,7 @@ class TMainForm : public QWidget {
     bool RedPoint(int16_t P) const;
     bool LeaveDirectShot(int16_t S, int16_t X) const;
     bool DirectShot(int16_t P, int16_t N) const;
+    bool BlueSource(int16_t S) const;
 
     // Computer turn: planner and playback (computer/Planner.cpp, computer/Playback.cpp).
     void Makine();

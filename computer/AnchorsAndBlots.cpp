@@ -6,10 +6,10 @@ bool TMainForm::CanAdvanceAnchor(int16_t P) {
     if (RedPoint(P) || BluePoint(P)) return false;
     return AnyUnusedDie(Dice, [&](int16_t i) {
         const int16_t A = P - Dice[i].Value;
-        if (A < 0 || Points[A].Color != Blue) return false;
+        if (!BlueSource(A)) return false;
         return AnyOtherUnusedDie(Dice, i, [&](int16_t j) {
             const int16_t B = P - Dice[j].Value;
-            if (B < 0 || Points[B].Color != Blue) return false;
+            if (!BlueSource(B)) return false;
             if (Dice[i].Value == Dice[j].Value && Points[B].Count <= 1) return false;
             return StorePlan({A, i, P}, {B, j, P});
         });
@@ -50,7 +50,7 @@ bool TMainForm::CanCoverBlotOne(int16_t B) {
     if (!BlueBlot(B)) return false;
     return AnyUnusedDie(Dice, [&](int16_t i) {
         const int16_t S = B - Dice[i].Value;
-        return S >= 0 && Points[S].Color == Blue && !LeaveDirectShot(S, B) && StorePlan({S, i, B});
+        return BlueSource(S) && !LeaveDirectShot(S, B) && StorePlan({S, i, B});
     });
 }
 
@@ -63,8 +63,7 @@ bool TMainForm::CanCoverBlotTwo(int16_t B) {
         if (M < 0 || RedPoint(M)) return false;
         return AnyOtherUnusedDie(Dice, i, [&](int16_t j) {
             const int16_t S = M - Dice[j].Value;
-            return S >= 0 && Points[S].Color == Blue && !LeaveDirectShot(S, 0) &&
-                   StorePlan({M, i, B}, {S, j, M});
+            return BlueSource(S) && !LeaveDirectShot(S, 0) && StorePlan({M, i, B}, {S, j, M});
         });
     });
 }
@@ -74,7 +73,7 @@ bool TMainForm::CanMakeBuilder() {
     for (int16_t T = 14; T <= 18; ++T) {
         const bool planned = AnyUnusedDie(Dice, [&](int16_t i) {
             const int16_t S = T - Dice[i].Value;
-            if (S < 0 || Points[S].Color != Blue) return false;
+            if (!BlueSource(S)) return false;
             if (RedPoint(T) || LeaveDirectShot(S, T)) return false;
             // With Red on its bar, a shot at an empty builder place is worth the risk.
             if (DirectShot(T, 0) && Points[RedBar].Count <= 0) return false;

@@ -8,7 +8,7 @@ bool TMainForm::HitHomeBlot(int16_t P) {
     if (!RedBlot(P)) return false;
     return AnyUnusedDie(Dice, [&](int16_t i) {
         const int16_t S = P - Dice[i].Value;
-        return S >= 0 && Points[S].Color == Blue && StorePlan({S, i, P});
+        return BlueSource(S) && StorePlan({S, i, P});
     });
 }
 
@@ -17,7 +17,7 @@ bool TMainForm::CanHit(int16_t P) {
     if (!RedBlot(P)) return false;
     return AnyUnusedDie(Dice, [&](int16_t i) {
         const int16_t S = P - Dice[i].Value;
-        return S >= 0 && Points[S].Color == Blue && !LeaveDirectShot(S, P) && StorePlan({S, i, P});
+        return BlueSource(S) && !LeaveDirectShot(S, P) && StorePlan({S, i, P});
     });
 }
 
@@ -26,7 +26,7 @@ bool TMainForm::CanHitAndPass(int16_t P) {
     if (!RedBlot(P)) return false;
     return AnyUnusedDie(Dice, [&](int16_t i) {
         const int16_t S = P - Dice[i].Value;
-        if (S < 0 || Points[S].Color != Blue) return false;
+        if (!BlueSource(S)) return false;
         return AnyOtherUnusedDie(Dice, i, [&](int16_t j) {
             const int16_t T = P + Dice[j].Value;
             return T < 25 && !RedPoint(T) && StorePlan({P, j, T}, {S, i, P});
@@ -42,7 +42,7 @@ bool TMainForm::CanPassAndHit(int16_t P) {
         if (M < 0 || RedPoint(M)) return false;
         return AnyOtherUnusedDie(Dice, i, [&](int16_t j) {
             const int16_t S = M - Dice[j].Value;
-            return S >= 0 && Points[S].Color == Blue && StorePlan({M, i, P}, {S, j, M});
+            return BlueSource(S) && StorePlan({M, i, P}, {S, j, M});
         });
     });
 }
@@ -53,10 +53,10 @@ bool TMainForm::CanMakePoint(int16_t P, int16_t L) {
     if (RedPoint(P) || BluePoint(P)) return false;
     return AnyUnusedDie(Dice, [&](int16_t i) {
         const int16_t A = P - Dice[i].Value;
-        if (A < 0 || Points[A].Color != Blue) return false;
+        if (!BlueSource(A)) return false;
         return AnyOtherUnusedDie(Dice, i, [&](int16_t j) {
             const int16_t B = P - Dice[j].Value;
-            if (B < 0 || Points[B].Color != Blue) return false;
+            if (!BlueSource(B)) return false;
             bool accept;
             if (Dice[i].Value != Dice[j].Value)
                 accept = !LeaveDirectShot(A, P) && !LeaveDirectShot(B, P) &&

@@ -36,3 +36,8 @@ bool TMainForm::DirectShot(int16_t P, int16_t N) const {
         if (Points[CkBar(P + k)].Color == Red) shot = true;
     return shot;
 }
+
+// A computed source below 0 lies off the board; 0 is the bar, a source like any other.
+bool TMainForm::BlueSource(int16_t S) const {
+    return S >= 0 && Points[S].Color == Blue;
+}
