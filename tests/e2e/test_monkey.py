@@ -59,8 +59,10 @@ class Monkey:
             window, title, (_, _, width, height) = open_boxes[0]
             if title == BOX_TITLE and (width, height) == self.question_size:
                 saw_question = True
-                self.count("question answered Cancel")
-                self.player.answer(window, "Escape")  # Cancel: the program keeps running
+                # Cancel, by the key or by the button: the program keeps running.
+                if self.rng.random() < 0.5 or not self.click_cancel(window, open_boxes[0][2]):
+                    self.count("question answered Cancel (Esc)")
+                    self.player.answer(window, "Escape")
             elif title == BOX_TITLE:
                 self.count("information box answered")
                 self.player.answer(window, "Return")
@@ -73,6 +75,16 @@ class Monkey:
             if time.monotonic() > deadline + 20:
                 self.fail("boxes keep coming")
                 return saw_question
+
+    def click_cancel(self, window, geometry):
+        """Clicks the question's "İptal" button, the right one of the two at its bottom."""
+        left, top, width, height = geometry
+        self.player.xdotool("mousemove", left + width - 51, top + height - 24, "click", 1)
+        if self.player.wait_gone(window, timeout=1.0):
+            self.count("question answered Cancel (button)")
+            return True
+        self.count("Cancel button missed")
+        return False
 
     @staticmethod
     def is_help(window):
