@@ -37,6 +37,8 @@ BUTTONS = {
 }
 SCROLL_BAR = (PANEL_LEFT + 3, 432, 67, 17)
 
+SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "runtime error:", "UndefinedBehavior")
+
 RED_FACE, BLUE_FACE = (255, 0, 255), (0, 0, 255)
 AQUA = (0, 255, 255)
 OPENING = {6: ("red", 5), 8: ("red", 3), 13: ("red", 5), 24: ("red", 2),
@@ -96,12 +98,14 @@ class Player:
     def __init__(self, binary, env=None, home=None, user=None):
         """Runs a private copy of binary; given a home folder, runs the program where it is
         (installed), with that home, as the given user (a uid) when one is given."""
+        self.own_folder = home is None
         if home is not None:
             self.program = Path(binary)
             self.folder = Path(home)
         else:
             self.program = copy_program(binary)
             self.folder = self.program.parent
+        self.final_errors = None
         self.session = XSession()
         self.settings = self.folder / (self.program.stem + ".INI")
         self.errors = self.folder / "stderr.txt"
@@ -119,17 +123,28 @@ class Player:
             time.sleep(0.5)  # the first paint
             self.left, self.top, self.width, self.height = self.session.geometry(self.window)
         except BaseException:
-            self.session.close()
+            self.close()
             raise
 
     def close(self):
+        """Stops the game and its X server; the private copy's folder goes with them."""
         self.session.close()
+        self.final_errors = self.error_output()
+        if self.own_folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
 
     def error_output(self):
+        if self.final_errors is not None:
+            return self.final_errors
         try:
             return self.errors.read_text(errors="replace")
         except OSError:
             return ""
+
+    def sanitizer_report(self):
+        """What a sanitizer build wrote to standard error about a fault, or an empty string."""
+        errors = self.error_output()
+        return errors[-6000:] if any(mark in errors for mark in SANITIZER_MARKS) else ""
 
     def alive(self):
         return self.game.poll() is None

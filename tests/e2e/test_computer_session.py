@@ -266,6 +266,7 @@ def main():
                           f"settings after the session: {text!r}")
     finally:
         player.close()
+    session.check(not player.sanitizer_report(), "sanitizer report:\n" + player.sanitizer_report())
     took = time.monotonic() - started
     print(f"computer session: {watched} computer turns watched, "
           f"{session.boxes_answered} boxes answered, {took:.0f} s")

@@ -17,7 +17,6 @@ from player import (BOARD_SIZE, BOX_TITLE, BUTTONS, MAIN_CAPTION, SCROLL_BAR,  #
                     Player, column_left, opening_mismatches, stone_corner, stone_face_centre,
                     RED_FACE, BLUE_FACE)
 
-SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "runtime error:", "UndefinedBehavior")
 SETTINGS = re.compile(r"\[Options\]\nComputer Mode=([01])\nSpeed=(\d+)\n"
                       r"\[Wins\]\nBlue=(\d+)\nRed=(\d+)\n")
 HELP_SIZE = (600, 560)
@@ -291,9 +290,9 @@ def main():
         print("actions:", ", ".join(f"{k} {v}" for k, v in sorted(monkey.counts.items())))
     finally:
         player.close()
-        errors = player.error_output()
-        if any(mark in errors for mark in SANITIZER_MARKS):
-            failures.append("sanitizer report:\n" + errors[-6000:])
+        report = player.sanitizer_report()
+        if report:
+            failures.append("sanitizer report:\n" + report)
 
     for failure in failures:
         print("FAIL:", failure)
