@@ -7,10 +7,10 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
-#include <cstdio>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -117,8 +117,8 @@ TEST_F(SaveFaultsTest, AGameKilledWhileSavingLeavesOneWholeFile) {
         posix_spawn_file_actions_addclose(&actions, out[0]);
         const char* argv[] = {SETTINGS_SAVER, path.c_str(), nullptr};
         pid_t saver = 0;
-        ASSERT_EQ(posix_spawn(&saver, SETTINGS_SAVER, &actions, nullptr,
-                              const_cast<char**>(argv), environ),
+        ASSERT_EQ(posix_spawn(&saver, SETTINGS_SAVER, &actions, nullptr, const_cast<char**>(argv),
+                              environ),
                   0);
         posix_spawn_file_actions_destroy(&actions);
         close(out[1]);

@@ -37,8 +37,8 @@ TValues ReadIntoGame() {
 }
 
 [[noreturn]] void Broken(const char* what, const TValues& v) {
-    std::fprintf(stderr, "%s: mode %d speed %d blue %d red %d interval %d\n", what,
-                 v.ComputerMode, v.Speed, v.BlueWins, v.RedWins, Form->Timer1->interval());
+    std::fprintf(stderr, "%s: mode %d speed %d blue %d red %d interval %d\n", what, v.ComputerMode,
+                 v.Speed, v.BlueWins, v.RedWins, Form->Timer1->interval());
     std::abort();
 }
 
