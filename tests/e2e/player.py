@@ -12,13 +12,15 @@ import tempfile
 import time
 from pathlib import Path
 
+# The board's geometry and reading come with this module, so a test needs one import.
+from board import (AQUA, BLUE_DICE_X, BLUE_FACE, BOARD_IN_WINDOW, BOARD_SIZE,  # noqa: F401
+                   OPENING, RED_DICE_X, RED_FACE, WHITE, column_left, opening_mismatches,
+                   read_dice, read_die, stone_corner, stone_face)
 from xsession import XSession
 
 # A test stopped from outside (a ctest timeout) still stops its X server and game.
 signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
 
-BOARD = (3, 1)  # board's top-left inside the client area
-BOARD_SIZE = (561, 453)
 MAIN_CAPTION = "Zelvo TAVLA"
 BOX_TITLE = "ZelvoTavla"  # the information box and the closing question
 QUESTION = "Tavlayi Kapamak Istiyormusunuz?"
@@ -38,47 +40,6 @@ BUTTONS = {
 SCROLL_BAR = (PANEL_LEFT + 3, 432, 67, 17)
 
 SANITIZER_MARKS = ("AddressSanitizer", "LeakSanitizer", "runtime error:", "UndefinedBehavior")
-
-RED_FACE, BLUE_FACE = (255, 0, 255), (0, 0, 255)
-AQUA = (0, 255, 255)
-OPENING = {6: ("red", 5), 8: ("red", 3), 13: ("red", 5), 24: ("red", 2),
-           1: ("blue", 2), 12: ("blue", 5), 17: ("blue", 3), 19: ("blue", 5)}
-
-
-def column_left(place):
-    """Left edge of a place's column in board pixels; 0 and 25 are the bar."""
-    if place in (0, 25):
-        return 280
-    k = place if place <= 12 else 25 - place
-    return 40 * k + 40 if k > 6 else 40 * k
-
-
-def stone_corner(place, stone):
-    """Top-left corner of the N-th stone (1..5, first layer) of a point, in board pixels."""
-    x = column_left(place) + 1
-    y = 452 - 39 * stone if place <= 12 else 39 * (stone - 1) + 1
-    return x, y
-
-
-def stone_face_centre(place, stone):
-    x, y = stone_corner(place, stone)
-    return x + 19, y + 16
-
-
-def opening_mismatches(board):
-    """What differs between a board picture and the opening position (empty when it is one)."""
-    wrong = []
-    for place in range(1, 25):
-        colour, count = OPENING.get(place, (None, 0))
-        for stone in range(1, 6):
-            pixel = board.getpixel(stone_face_centre(place, stone))
-            if stone <= count:
-                want = RED_FACE if colour == "red" else BLUE_FACE
-                if pixel != want:
-                    wrong.append(f"point {place} stone {stone} is {pixel}, want {colour}")
-            elif pixel in (RED_FACE, BLUE_FACE):
-                wrong.append(f"point {place} has a stone {stone}")
-    return wrong
 
 
 def copy_program(binary, folder=None):
@@ -156,30 +117,13 @@ class Player:
         return self.title_of(self.window)
 
     def title_of(self, window):
-        """The window's UTF-8 caption, however xprop chose to escape it."""
-        raw = subprocess.run(["xprop", "-id", str(window), "-notype", "_NET_WM_NAME"],
-                             env=self.session.env, capture_output=True, timeout=20).stdout
-        quoted = raw.partition(b"=")[2].strip()[1:-1]
-        text, i = bytearray(), 0
-        while i < len(quoted):
-            if quoted[i:i + 1] == b"\\" and i + 1 < len(quoted):
-                octal = quoted[i + 1:i + 4]
-                if len(octal) == 3 and all(48 <= c <= 55 for c in octal):
-                    text.append(int(octal, 8))
-                    i += 4
-                    continue
-                text.append(quoted[i + 1])
-                i += 2
-                continue
-            text.append(quoted[i])
-            i += 1
-        return text.decode("utf-8", "replace")
+        return self.session.utf8_title(window)
 
     def screen_point(self, x, y):
         return self.left + x, self.top + y
 
     def board_point(self, x, y):
-        return self.left + BOARD[0] + x, self.top + BOARD[1] + y
+        return self.left + BOARD_IN_WINDOW[0] + x, self.top + BOARD_IN_WINDOW[1] + y
 
     def click_at(self, x, y, repeat=1):
         """Clicks a point of the client area."""
@@ -189,6 +133,11 @@ class Player:
     def click(self, button):
         left, top, width, height = BUTTONS[button]
         self.click_at(left + width // 2, top + height // 2)
+
+    def hover(self, x, y):
+        """Moves the pointer to a board pixel."""
+        self.xdotool("mousemove", *self.board_point(x, y))
+        time.sleep(0.05)
 
     def drag_on_board(self, start, end, steps=6, pause=0.03):
         """Presses at a board pixel, moves in steps to another and lets go."""
@@ -212,6 +161,17 @@ class Player:
         shot = shot or self.screenshot()
         bx, by = self.board_point(0, 0)
         return shot.crop((bx, by, bx + BOARD_SIZE[0], by + BOARD_SIZE[1]))
+
+    def window_picture(self, shot=None):
+        """The client area: board and panel."""
+        shot = shot or self.screenshot()
+        return shot.crop((self.left, self.top, self.left + self.width, self.top + self.height))
+
+    def panel_picture(self, shot=None):
+        """Everything of the window right of the board: the score and the dice label."""
+        shot = shot or self.screenshot()
+        return shot.crop((self.left + BOARD_IN_WINDOW[0] + BOARD_SIZE[0] + 1, self.top,
+                          self.left + self.width, self.top + self.height))
 
     def other_windows(self):
         """The visible named windows of the game besides the main one: (id, title, geometry)."""
@@ -261,6 +221,37 @@ class Player:
             return self.game.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             return None
+
+
+def wait_for(condition, timeout=10.0, interval=0.1):
+    """The first true result of condition() within timeout seconds, or None."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        result = condition()
+        if result:
+            return result
+        time.sleep(interval)
+    return None
+
+
+def check(failures, condition, message):
+    """Notes a failure unless condition holds; returns condition."""
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def report(name, failures, detail=""):
+    """Prints the failures and a last line; the exit code of a test."""
+    for failure in failures:
+        print("FAIL:", failure)
+    print(f"{name}:", "ok" if not failures else f"{len(failures)} failures{detail}")
+    return 1 if failures else 0
+
+
+def option(argv, name):
+    """The value after --name on the command line, or None."""
+    return argv[argv.index(name) + 1] if name in argv else None
 
 
 def program_under_test(argv):

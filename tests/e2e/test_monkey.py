@@ -14,7 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from player import (BOARD_SIZE, BOX_TITLE, BUTTONS, MAIN_CAPTION, SCROLL_BAR,  # noqa: E402
-                    Player, column_left, opening_mismatches, stone_corner, stone_face_centre,
+                    Player, column_left, opening_mismatches, stone_corner, stone_face,
                     RED_FACE, BLUE_FACE)
 
 SETTINGS = re.compile(r"\[Options\]\nComputer Mode=([01])\nSpeed=(\d+)\n"
@@ -114,7 +114,7 @@ class Monkey:
         found = []
         for place in range(1, 25):
             stones = 0
-            while stones < 5 and board.getpixel(stone_face_centre(place, stones + 1)) in (
+            while stones < 5 and board.getpixel(stone_face(place, stones + 1)) in (
                     RED_FACE, BLUE_FACE):
                 stones += 1
             if stones:

@@ -30,11 +30,15 @@ class XSession:
         self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
         self.game = None
+        self.workdir = None
+        self.own_workdir = None  # a folder start_game made, removed on close
 
     def start_game(self, binary, workdir=None):
         """Runs a copy of the program (with the help file beside it) in a folder of its own, so
         that the settings file beside it belongs to this test alone."""
-        self.workdir = workdir or tempfile.mkdtemp(prefix="zelvotavla-e2e-")
+        if workdir is None:
+            workdir = self.own_workdir = tempfile.mkdtemp(prefix="zelvotavla-e2e-")
+        self.workdir = workdir
         program = Path(self.workdir) / Path(binary).name
         if not program.exists():
             shutil.copy2(binary, program)
@@ -89,15 +93,26 @@ class XSession:
         raise TimeoutError(f"no window named {title_regex!r}")
 
     def utf8_title(self, window):
-        # In the C locale xprop writes non-ASCII bytes as octal escapes, decoded below; in a
-        # UTF-8 locale it would write them raw.
-        out = subprocess.run(["xprop", "-id", window, "-notype", "_NET_WM_NAME"],
-                             env=dict(self.env, LC_ALL="C"), capture_output=True, text=True,
+        """The window's UTF-8 caption. In the C locale xprop writes non-ASCII bytes as octal
+        escapes and quotes and backslashes with a backslash; both are undone here."""
+        raw = subprocess.run(["xprop", "-id", str(window), "-notype", "_NET_WM_NAME"],
+                             env=dict(self.env, LC_ALL="C"), capture_output=True,
                              timeout=20).stdout
-        # _NET_WM_NAME = "..." with C-style escapes for quotes and backslashes.
-        text = out.split("=", 1)[1].strip()
-        return text[1:-1].encode("latin-1", "backslashreplace").decode("unicode_escape").encode(
-            "latin-1").decode("utf-8")
+        quoted = raw.partition(b"=")[2].strip()[1:-1]
+        text, i = bytearray(), 0
+        while i < len(quoted):
+            if quoted[i:i + 1] == b"\\" and i + 1 < len(quoted):
+                octal = quoted[i + 1:i + 4]
+                if len(octal) == 3 and all(48 <= c <= 55 for c in octal):
+                    text.append(int(octal, 8))
+                    i += 4
+                    continue
+                text.append(quoted[i + 1])
+                i += 2
+                continue
+            text.append(quoted[i])
+            i += 1
+        return text.decode("utf-8", "replace")
 
     def geometry(self, window):
         """(x, y, width, height) of the window's client area on the screen."""
@@ -120,3 +135,6 @@ class XSession:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        if self.own_workdir:
+            shutil.rmtree(self.own_workdir, ignore_errors=True)
+            self.own_workdir = None
