@@ -14,35 +14,19 @@ from pathlib import Path
 from PIL import Image, ImageChops
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from xsession import XSession  # noqa: E402
+from player import (BLUE_DICE_X, BLUE_FACE, OPENING, RED_DICE_X, RED_FACE,  # noqa: E402
+                    WHITE, Player, check, column_left, option, read_dice, report, stone_face,
+                    wait_for)
 
+NAME = "computer turn"
 SKIPPED = 77
-BOARD_IN_WINDOW = (3, 1)  # board's top-left inside the client area
-BOARD_SIZE = (561, 453)
-PANEL_WIDTH = 70
-ROLL_BUTTON = (1 + 5 + 28, 344 + 48 + 12)  # centre of " At! " inside Panel1
-RED_FACE, BLUE_FACE, WHITE = (255, 0, 255), (0, 0, 255), (255, 255, 255)
-RESOURCES = Path(__file__).resolve().parents[2] / "resources"
-RED_DICE_X, BLUE_DICE_X, DICE_Y = (400, 480), (80, 160), 206
 CAPTION = "Zelvo TAVLA( Makinaya Karsi )"
 RED_TO_MOVE, COMPUTER_TO_MOVE = " Sira Sende...   ", " Makina Düsünüyor..."
 BOXES = ("^ZelvoTavla$", "^Winner$")
-OPENING = {6: 5, 8: 3, 13: 5, 24: 2}  # Red
-BLUE_OPENING = {1: 2, 12: 5, 17: 3, 19: 5}
+RED_OPENING = {p: n for p, (colour, n) in OPENING.items() if colour == "red"}
+BLUE_OPENING = {p: n for p, (colour, n) in OPENING.items() if colour == "blue"}
 BLUE_BAR, RED_BAR, RED_TRAY, BLUE_TRAY = 0, 25, -1, 26
 TURN_TIMEOUT = 40.0  # the opening plays up to four moves of three 750 ms ticks each
-
-
-def column_left(place):
-    k = place if place <= 12 else 25 - place
-    return 280 if k == 0 else (40 * k + 40 if k > 6 else 40 * k)
-
-
-def stone_face(place, stone):
-    """Centre of the face of stone 1..5 of a place, in board pixels."""
-    x = column_left(place) + 1
-    y = 452 - 39 * stone if place <= 12 else 39 * (stone - 1) + 1
-    return x + 19, y + 16
 
 
 def probe(place):
@@ -68,79 +52,15 @@ def blue_stones(board):
             for p in range(1, 25)}
 
 
-def die_pictures():
-    return {value: Image.open(RESOURCES / f"Dice{value}.png").convert("RGB")
-            for value in range(1, 7)}
-
-
-def read_die(board, x, pictures):
-    block = board.crop((x, DICE_Y, x + 40, DICE_Y + 40))
-    for value, picture in pictures.items():
-        if ImageChops.difference(block, picture).getbbox() is None:
-            return value
-    return None
-
-
-class Player:
-    def __init__(self, session, window):
-        self.session = session
-        self.window = window
-        left, top, self.width, self.height = session.geometry(window)
-        self.client = (left, top)
-        self.origin = (left + BOARD_IN_WINDOW[0], top + BOARD_IN_WINDOW[1])
-
-    def move(self, board_xy):
-        self.session.run("xdotool", "mousemove", str(self.origin[0] + board_xy[0]),
-                         str(self.origin[1] + board_xy[1]))
-        time.sleep(0.05)
-
-    def shot(self):
-        return self.session.screenshot()
-
-    def board(self, shot=None):
-        shot = shot or self.shot()
-        x, y = self.origin
-        return shot.crop((x, y, x + BOARD_SIZE[0], y + BOARD_SIZE[1]))
-
-    def caption(self):
-        return self.session.utf8_title(self.window)
-
-    def click_roll_button(self):
-        panel_left = self.client[0] + self.width - PANEL_WIDTH
-        self.session.run("xdotool", "mousemove", str(panel_left + ROLL_BUTTON[0]),
-                         str(self.client[1] + ROLL_BUTTON[1]))
-        time.sleep(0.05)
-        self.session.run("xdotool", "click", "1")
-
-    def drag(self, from_xy, to_xy, steps=8):
-        self.move(from_xy)
-        self.session.run("xdotool", "mousedown", "1")
-        time.sleep(0.1)
-        for i in range(1, steps + 1):
-            self.move((from_xy[0] + (to_xy[0] - from_xy[0]) * i // steps,
-                       from_xy[1] + (to_xy[1] - from_xy[1]) * i // steps))
-        self.session.run("xdotool", "mouseup", "1")
-
-    def answer_boxes(self):
-        """Answers any message box or end-of-game dialog; returns how many were open."""
-        answered = 0
-        for name in BOXES:
-            for box in self.session.run("xdotool", "search", "--onlyvisible", "--name",
-                                        name).split():
-                self.session.run("xdotool", "windowactivate", "--sync", box)
-                self.session.run("xdotool", "key", "--window", box, "Return")
-                answered += 1
-        return answered
-
-
-def wait_for(condition, timeout):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        result = condition()
-        if result:
-            return result
-        time.sleep(0.05)
-    return None
+def answer_boxes(player):
+    """Answers any message box or end-of-game dialog; returns how many were open."""
+    answered = 0
+    for name in BOXES:
+        for box in player.xdotool("search", "--onlyvisible", "--name", name).split():
+            player.xdotool("windowactivate", "--sync", box)
+            player.xdotool("key", "--window", box, "Return")
+            answered += 1
+    return answered
 
 
 def red_move(red, die):
@@ -166,89 +86,79 @@ def save_gif(path, frames, times, hold_last=1.5):
                      duration=[max(20, round(d * 1000)) for d in durations])
 
 
-def check(failures, condition, message):
-    if not condition:
-        failures.append(message)
-
-
 def main():
-    binary = sys.argv[1]
-    frames_dir = Path(sys.argv[sys.argv.index("--save-frames") + 1]) \
-        if "--save-frames" in sys.argv else None
-    gif = sys.argv[sys.argv.index("--save-gif") + 1] if "--save-gif" in sys.argv else None
+    frames_dir = option(sys.argv, "--save-frames")
+    frames_dir = Path(frames_dir) if frames_dir else None
+    gif = option(sys.argv, "--save-gif")
     failures = []
-    session = XSession()
+    player = Player(sys.argv[1])
     try:
-        session.start_game(binary)
-        window = session.find_window("^Zelvo ")
-        time.sleep(0.5)
-        player = Player(session, window)
-        pictures = die_pictures()
-
         # Red rolls with the button and reads its dice off the board.
-        player.click_roll_button()
+        player.click("SpeedButton2")
+
         def read_red_dice():
-            board = player.board()
-            read = tuple(read_die(board, x, pictures) for x in RED_DICE_X)
+            read = read_dice(player.board_picture(), RED_DICE_X)
             return read if None not in read else None
 
-        dice = wait_for(read_red_dice, 10)
+        dice = wait_for(read_red_dice, 10, interval=0.05)
         if not dice:
-            return report(["no Red dice after the roll button"])
+            return report(NAME, ["no Red dice after the roll button"])
         values = [dice[0]] * 4 if dice[0] == dice[1] else list(dice)
 
         # Red drags one stone per die; the top stone of the source has to leave.
-        red = dict(OPENING)
+        red = dict(RED_OPENING)
         for k, die in enumerate(values):
             move = red_move(red, die)
             if move is None:
-                return report([f"no move for Red's {die} in the test's own table"])
+                return report(NAME, [f"no move for Red's {die} in the test's own table"])
             source, target = move
             top = stone_face(source, min(red[source], 5))
             drop = (column_left(target) + 20, 350 if target <= 12 else 100)
-            player.drag(top, drop)
+            player.drag_on_board(top, drop, steps=8, pause=0.05)
             red[source] -= 1
             red[target] = red.get(target, 0) + 1
             if k == len(values) - 1:
                 break  # the last drop starts the computer's turn; its board is checked below
-            left = wait_for(lambda: player.board().getpixel(top) != RED_FACE, 3)
+            left = wait_for(lambda: player.board_picture().getpixel(top) != RED_FACE, 3,
+                            interval=0.05)
             if not left:
                 if k == 0:
                     print("SKIP: a dragged stone does not move on this board yet "
                           "(this binary has no drag-and-drop)")
                     return SKIPPED
-                return report([f"the stone dragged from {source} with a {die} did not move"])
+                return report(NAME, [f"the stone dragged from {source} with a {die} did not move"])
 
         # The computer's turn: watch the caption, the dice, the blinking and the stones.
-        turn_started = wait_for(lambda: player.caption() == CAPTION + COMPUTER_TO_MOVE, 5)
+        turn_started = wait_for(lambda: player.caption() == CAPTION + COMPUTER_TO_MOVE, 5,
+                                interval=0.05)
         if not turn_started:
-            if player.board().getpixel(stone_face(source, red[source] + 1)) == RED_FACE:
+            if player.board_picture().getpixel(stone_face(source, red[source] + 1)) == RED_FACE:
                 print("SKIP: a dragged stone does not move on this board yet")
                 return SKIPPED
-            return report([f"the caption did not change to the computer's: "
+            return report(NAME, [f"the caption did not change to the computer's: "
                            f"{player.caption()!r}"])
         frames, times, lit_seen, blue_dice = [], [], set(), None
         start_board = None
         deadline = time.monotonic() + TURN_TIMEOUT
         while time.monotonic() < deadline:
-            shot = player.shot()
+            shot = player.screenshot()
             caption = player.caption()
-            board = player.board(shot)
+            board = player.board_picture(shot)
             frames.append(board)
             times.append(time.monotonic())
             start_board = start_board or board
             lit_seen |= lit_places(board)
-            read = tuple(read_die(board, x, pictures) for x in BLUE_DICE_X)
+            read = read_dice(board, BLUE_DICE_X)
             if None not in read:
                 blue_dice = blue_dice or read
             if caption == CAPTION + RED_TO_MOVE:
                 break
-            if player.answer_boxes():
+            if answer_boxes(player):
                 failures.append("a box came up during the computer's opening turn")
             time.sleep(0.15)
         else:
             failures.append(f"the turn did not come back to Red within {TURN_TIMEOUT} s")
-        end_board = player.board()
+        end_board = player.board_picture()
         frames.append(end_board)
         times.append(time.monotonic())
 
@@ -273,15 +183,8 @@ def main():
         if gif:
             save_gif(gif, frames, times)
     finally:
-        session.close()
-    return report(failures)
-
-
-def report(failures):
-    for failure in failures:
-        print("FAIL:", failure)
-    print("computer turn:", "ok" if not failures else f"{len(failures)} failures")
-    return 1 if failures else 0
+        player.close()
+    return report(NAME, failures)
 
 
 if __name__ == "__main__":
