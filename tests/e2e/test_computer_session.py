@@ -13,18 +13,16 @@ import sys
 import time
 from pathlib import Path
 
-from PIL import ImageChops, Image
+from PIL import ImageChops
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from player import (BOX_TITLE, SCROLL_BAR, Player, column_left,  # noqa: E402
-                    opening_mismatches)
+from player import (BLUE_DICE_X, BOX_TITLE, RED_DICE_X, SCROLL_BAR, Player,  # noqa: E402
+                    column_left, opening_mismatches, read_dice)
 
-RESOURCES = Path(__file__).resolve().parents[2] / "resources"
 RED_TURN = "Zelvo TAVLA( Makinaya Karsi ) Sira Sende...   "
 COMPUTER_TURN = "Zelvo TAVLA( Makinaya Karsi ) Makina Düsünüyor..."
 RED_COLOURS = {(255, 0, 255), (128, 0, 0)}
 BLUE_COLOURS = {(0, 0, 255), (0, 0, 128)}
-RED_DICE_X, BLUE_DICE_X, DICE_Y = (400, 480), (80, 160), 206
 STONE = 39  # a stone and the gap to the next
 TIME_LIMIT = 150
 
@@ -60,18 +58,6 @@ def read_board(board):
     places = {p: Column(board, p) for p in range(1, 25)}
     places[25] = Column(board, 25)  # Red's bar, the upper half of the bar column
     return places
-
-
-def read_dice(board, xs):
-    pictures = {v: Image.open(RESOURCES / f"Dice{v}.png").convert("RGB") for v in range(1, 7)}
-    values = []
-    for x in xs:
-        crop = board.crop((x, DICE_Y, x + 40, DICE_Y + 40))
-        scores = {v: sum(ImageChops.difference(crop, picture).convert("L").getdata())
-                  for v, picture in pictures.items()}
-        best = min(scores, key=scores.get)
-        values.append(best if scores[best] == 0 else None)
-    return values
 
 
 def place_centre(place):

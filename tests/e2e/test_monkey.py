@@ -14,8 +14,8 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from player import (BOARD_SIZE, BOX_TITLE, BUTTONS, MAIN_CAPTION, SCROLL_BAR,  # noqa: E402
-                    Player, column_left, opening_mismatches, stone_corner, stone_face,
-                    RED_FACE, BLUE_FACE)
+                    Player, column_left, opening_mismatches, report, stone_corner,
+                    stone_face, RED_FACE, BLUE_FACE)
 
 SETTINGS = re.compile(r"\[Options\]\nComputer Mode=([01])\nSpeed=(\d+)\n"
                       r"\[Wins\]\nBlue=(\d+)\nRed=(\d+)\n")
@@ -290,14 +290,11 @@ def main():
         print("actions:", ", ".join(f"{k} {v}" for k, v in sorted(monkey.counts.items())))
     finally:
         player.close()
-        report = player.sanitizer_report()
-        if report:
-            failures.append("sanitizer report:\n" + report)
+        sanitizer = player.sanitizer_report()
+        if sanitizer:
+            failures.append("sanitizer report:\n" + sanitizer)
 
-    for failure in failures:
-        print("FAIL:", failure)
-    print("monkey:", "ok" if not failures else f"{len(failures)} failures (seed {seed})")
-    return 1 if failures else 0
+    return report("monkey", failures, f" (seed {seed})")
 
 
 if __name__ == "__main__":

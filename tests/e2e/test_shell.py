@@ -9,26 +9,29 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+from player import (BOX_TITLE, BUTTONS, MAIN_CAPTION, PANEL_LEFT, SCROLL_BAR,  # noqa: E402
+                    check, option, report)
 from xsession import XSession  # noqa: E402
 
 SCREEN = (1024, 768)
-PANEL_LEFT = 565  # Panel1's left edge in the client area
 SHADOW, HIGHLIGHT, BLACK = (128, 128, 128), (255, 255, 255), (0, 0, 0)
-# Buttons of the panel: place and size in Panel1, and a colour of their glyph.
-BUTTONS = {
-    "NewBtn": ((6, 8, 57, 25), (0, 150, 0)),
-    "AboutBtn": ((6, 40, 57, 25), (0, 60, 200)),
-    "HelpBtn": ((6, 72, 57, 25), (255, 225, 40)),
-    "SpeedButton1": ((6, 104, 57, 25), (210, 0, 0)),
-    "VersusPCBtn": ((10, 152, 25, 25), (0, 130, 255)),
-    "VersusHumanBtn": ((35, 152, 25, 25), (230, 110, 0)),
-    "ClearBtn": ((1 + 5, 184 + 120, 57, 25), (255, 120, 160)),
-    "SpeedButton2": ((1 + 5, 344 + 48, 57, 25), (255, 255, 255)),
+# The panel's buttons, placed in Panel1, and a colour of each one's glyph.
+IN_PANEL = {name: (x - PANEL_LEFT, y, w, h) for name, (x, y, w, h) in BUTTONS.items()}
+GLYPHS = {
+    "NewBtn": (0, 150, 0),
+    "AboutBtn": (0, 60, 200),
+    "HelpBtn": (255, 225, 40),
+    "SpeedButton1": (210, 0, 0),
+    "VersusPCBtn": (0, 130, 255),
+    "VersusHumanBtn": (230, 110, 0),
+    "ClearBtn": (255, 120, 160),
+    "SpeedButton2": (255, 255, 255),
 }
 GROUP_BOXES = {"Scores": (1, 184, 67, 153), "Moves": (1, 344, 67, 81)}
-SCROLL_BAR = (3, 432, 67, 17)
+SCROLL_BAR_IN_PANEL = (SCROLL_BAR[0] - PANEL_LEFT, *SCROLL_BAR[1:])
 DEFAULT_LINES = ["[Options]", "Computer Mode=1", "Speed=1450", "[Wins]", "Blue=0", "Red=0"]
-COMPUTER_CAPTION = "Zelvo TAVLA( Makinaya Karsi ) Sira Sende...   "
+COMPUTER_CAPTION = MAIN_CAPTION + "( Makinaya Karsi ) Sira Sende...   "
+TWO_PLAYER_CAPTION = MAIN_CAPTION + "( Iki Kisi  ) Sira Sende...   "
 
 
 def near(pixel, colour, tolerance=40):
@@ -40,13 +43,11 @@ class Shell:
         self.session, self.failures = session, failures
 
     def check(self, condition, message):
-        if not condition:
-            self.failures.append(message)
-        return condition
+        return check(self.failures, condition, message)
 
     def start(self, binary, workdir=None):
         self.session.start_game(binary, workdir)
-        self.window = self.session.find_window("^Zelvo")
+        self.window = self.session.find_window("^" + MAIN_CAPTION)
         time.sleep(0.5)  # let the first paint land
         self.left, self.top, _, _ = self.session.geometry(self.window)
 
@@ -58,10 +59,14 @@ class Shell:
         self.session.run("xdotool", "mousemove", str(x), str(y), "click", "1")
         time.sleep(0.3)
 
+    def click_button(self, name):
+        x, y, w, h = IN_PANEL[name]
+        self.click(x + w // 2, y + h // 2)
+
     def question_box(self, timeout=10.0):
         """The closing question's window, or None when none appears."""
         try:
-            return self.session.find_window("^ZelvoTavla$", timeout)
+            return self.session.find_window(f"^{BOX_TITLE}$", timeout)
         except TimeoutError:
             return None
 
@@ -73,7 +78,7 @@ class Shell:
 
     def ask_to_close(self, how):
         if how == "exit button":
-            self.click(6 + 28, 104 + 12)
+            self.click_button("SpeedButton1")
         elif how == "Esc":
             self.session.run("xdotool", "mousemove", str(self.left + 200), str(self.top + 200))
             self.session.run("xdotool", "key", "Escape")
@@ -94,7 +99,8 @@ def check_layout(shell, shot):
     ox, oy = shell.left + PANEL_LEFT, shell.top
     px = lambda x, y: shot.getpixel((ox + x, oy + y))  # noqa: E731
     background = px(2, 2)
-    for name, ((x, y, w, h), glyph) in BUTTONS.items():
+    for name, (x, y, w, h) in IN_PANEL.items():
+        glyph = GLYPHS[name]
         inside = [px(i, j) for i in range(x + 2, x + w - 2) for j in range(y + 2, y + h - 2)]
         shell.check(any(near(p, glyph) for p in inside), f"{name}: no glyph of colour {glyph}")
         middle_x, middle_y = x + w // 2, y + h // 2
@@ -105,7 +111,7 @@ def check_layout(shell, shot):
         for edge, (outside, border) in edges.items():
             # The two opponent buttons touch: one's outside is the other's border.
             neighbour = any(bx <= outside[0] < bx + bw and by <= outside[1] < by + bh
-                            for (bx, by, bw, bh), _ in BUTTONS.values())
+                            for bx, by, bw, bh in IN_PANEL.values())
             shell.check((neighbour or px(*outside) == background) and px(*border) != background,
                         f"{name}: {edge} edge not at its place")
     for name, (x, y, w, h) in GROUP_BOXES.items():
@@ -129,7 +135,7 @@ def check_layout(shell, shot):
         shell.check(title_rows and min(title_rows) < line_y < max(title_rows),
                     f"{name}: the title does not sit on the frame line (y {line_y})")
         shell.check(min(title_rows, default=99) >= y, f"{name}: title above the box")
-    x, y, w, h = SCROLL_BAR
+    x, y, w, h = SCROLL_BAR_IN_PANEL
     shell.check(px(x - 1, y + 8) == background and px(x, y + 8) != background,
                 "ScrollBar1: left edge not at its place")
     shell.check(px(x + 20, y - 1) == background and px(x + 20, y) != background,
@@ -141,7 +147,7 @@ def check_layout(shell, shot):
 
 def main():
     binary = sys.argv[1]
-    save_to = sys.argv[sys.argv.index("--save-window") + 1] if "--save-window" in sys.argv else None
+    save_to = option(sys.argv, "--save-window")
     failures = []
     session = XSession(*SCREEN)
     shell = Shell(session, failures)
@@ -167,10 +173,10 @@ def main():
         check_layout(shell, shot)
 
         # The two-player button names the mode in the caption; the computer button brings it back.
-        shell.click(35 + 12, 152 + 12)
-        shell.check(shell.title() == "Zelvo TAVLA( Iki Kisi  ) Sira Sende...   ",
+        shell.click_button("VersusHumanBtn")
+        shell.check(shell.title() == TWO_PLAYER_CAPTION,
                     f"two-player caption is {shell.title()!r}")
-        shell.click(10 + 12, 152 + 12)
+        shell.click_button("VersusPCBtn")
         shell.check(shell.title() == COMPUTER_CAPTION, f"caption is {shell.title()!r}")
 
         # Every path asks; Cancel (Esc in the box) keeps the game.
@@ -194,8 +200,9 @@ def main():
         settings.write_text(settings.read_text() + "[Player]\nName=Ali\n")
         shell.start(binary, str(workdir))
         shell.check(shell.title() == COMPUTER_CAPTION, f"second caption is {shell.title()!r}")
-        shell.click(35 + 12, 152 + 12)
-        shell.click(3 + 67 - 6, 432 + 8)  # the scroll bar's right arrow
+        shell.click_button("VersusHumanBtn")
+        x, y, w, _ = SCROLL_BAR_IN_PANEL
+        shell.click(x + w - 6, y + 8)  # the scroll bar's right arrow
         box = shell.ask_to_close("window manager")
         if shell.check(box is not None, "window manager: no question"):
             shell.answer(box, "Return")
@@ -207,7 +214,7 @@ def main():
 
         # Third start: two players and the speed, as stored.
         shell.start(binary, str(workdir))
-        shell.check(shell.title() == "Zelvo TAVLA( Iki Kisi  ) Sira Sende...   ",
+        shell.check(shell.title() == TWO_PLAYER_CAPTION,
                     f"third caption is {shell.title()!r}")
         box = shell.ask_to_close("exit button")
         if shell.check(box is not None, "exit button: no question"):
@@ -221,10 +228,7 @@ def main():
     finally:
         session.close()
 
-    for failure in failures:
-        print("FAIL:", failure)
-    print("shell:", "ok" if not failures else f"{len(failures)} failures")
-    return 1 if failures else 0
+    return report("shell", failures)
 
 
 if __name__ == "__main__":
