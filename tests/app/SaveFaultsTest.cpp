@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "platform/IniFile.h"
 #include "platform/ModalBoxes.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,17 +28,6 @@ const QByteArray OldFile = "[Options]\nComputer Mode=0\nSpeed=700\n[Wins]\nBlue=
 const QByteArray SavedFirst = "[Options]\nComputer Mode=1\nSpeed=1450\n[Wins]\nBlue=3\nRed=5\n";
 const QByteArray SavedSecond =
     "[Options]\nComputer Mode=0\nSpeed=1999\n[Wins]\nBlue=12345\nRed=-7\n";
-
-void WriteFile(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(data);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 class SaveFaultsTest : public testing::Test {
   protected:

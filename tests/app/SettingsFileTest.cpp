@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "platform/IniFile.h"
 #include "platform/ModalBoxes.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,17 +22,6 @@
 namespace {
 
 const char* const DefaultFile = "[Options]\nComputer Mode=1\nSpeed=1450\n[Wins]\nBlue=0\nRed=0\n";
-
-void WriteFile(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(data);
-}
-
-QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 // Runs body as the unprivileged user "nobody" when the tests run as root, for whom permission
 // bits stop no write. Returns the failures the body reports, empty when it passed.

@@ -10,12 +10,10 @@ bool AllStonesHome(const TMainForm& game, uint8_t C) {
     return true;
 }
 
-std::vector<SingleMove> LegalMoves(TMainForm& game) {
+std::vector<SingleMove> MovesTheMouseTakes(const TMainForm& game) {
     std::vector<SingleMove> moves;
     const uint8_t C = game.BlueTurn ? Blue : Red;
     const int16_t bar = C == Red ? RedBar : BlueBar;
-    const bool savedAllHome = game.AllHome;
-    game.AllHome = AllStonesHome(game, C);
     for (int16_t P = BlueBar; P <= RedBar; ++P) {
         if (game.Points[P].Color != C) continue;
         if (game.Points[bar].Count > 0 && P != bar) continue;
@@ -25,6 +23,13 @@ std::vector<SingleMove> LegalMoves(TMainForm& game) {
             if (T != NoTarget) moves.push_back({P, T, j});
         }
     }
+    return moves;
+}
+
+std::vector<SingleMove> LegalMoves(TMainForm& game) {
+    const bool savedAllHome = game.AllHome;
+    game.AllHome = AllStonesHome(game, game.BlueTurn ? Blue : Red);
+    std::vector<SingleMove> moves = MovesTheMouseTakes(game);
     game.AllHome = savedAllHome;
     return moves;
 }

@@ -16,6 +16,10 @@ struct SingleMove {
 // itself rather than from the game's AllHome, which is only refreshed by CanMove.
 bool AllStonesHome(const TMainForm& game, uint8_t C);
 
+// Every single-die move the mouse lets the side to move make now: the same target rule, with
+// bearing off decided by the game's own AllHome flag as it stands.
+std::vector<SingleMove> MovesTheMouseTakes(const TMainForm& game);
+
 // Every single-die move the side to move may make now, by the same target rule the mouse uses:
 // an open place, stones on the bar first, bearing off only where the rules allow it with the
 // side's stones all home as the board stands.

@@ -1,5 +1,6 @@
 #include "support/FormFixture.h"
 #include "support/MouseDrag.h"
+#include "support/RandomPlay.h"
 
 #include "platform/Random.h"
 
@@ -7,29 +8,6 @@
 #include <random>
 
 using namespace MouseDrag;
-
-namespace {
-struct Choice {
-    int16_t from, to, die;
-};
-
-// What a player may pick up and where it may go; stones on the bar enter first.
-std::vector<Choice> Choices(const TMainForm& game) {
-    std::vector<Choice> choices;
-    const uint8_t C = game.BlueTurn ? Blue : Red;
-    const int16_t bar = C == Red ? RedBar : BlueBar;
-    for (int16_t P = BlueBar; P <= RedBar; ++P) {
-        if (game.Points[P].Color != C) continue;
-        if (game.Points[bar].Count > 0 && P != bar) continue;
-        for (int16_t j = 1; j <= 4; ++j) {
-            if (game.Dice[j].Used) continue;
-            const int16_t T = game.MoveTarget(P, game.Dice[j].Value, C);
-            if (T != NoTarget) choices.push_back({P, T, j});
-        }
-    }
-    return choices;
-}
-} // namespace
 
 using MouseGameTest = FormFixture;
 
@@ -53,9 +31,9 @@ TEST_F(MouseGameTest, TwoPlayersPlayAWholeGameWithTheMouseOnly) {
             ASSERT_TRUE(form->MovesLeft > 0 || form->BlueTurn != blueTurn) << "roll " << rolls;
             continue;
         }
-        const std::vector<Choice> choices = Choices(*form);
+        const std::vector<SingleMove> choices = MovesTheMouseTakes(*form);
         ASSERT_FALSE(choices.empty()) << "a turn was left without a move";
-        const Choice c = choices[choose() % choices.size()];
+        const SingleMove c = choices[choose() % choices.size()];
         // The die a drop uses: the first unused one that leads to the same place.
         const uint8_t mover = form->BlueTurn ? Blue : Red;
         int16_t die = 1;
