@@ -190,6 +190,7 @@ class TMainForm : public QWidget {
 
   private:
     bool TryTacticalRules();
+    bool SafeStepOnto(int16_t P);
     void FormCreate();
     void CreateComponents();
     void CreateHiddenPictures();

@@ -47,11 +47,7 @@ bool TMainForm::CanRunBlot(int16_t B) {
 }
 
 bool TMainForm::CanCoverBlotOne(int16_t B) {
-    if (!BlueBlot(B)) return false;
-    return AnyUnusedDie(Dice, [&](int16_t i) {
-        const int16_t S = B - Dice[i].Value;
-        return BlueSource(S) && !LeaveDirectShot(S, B) && StorePlan({S, i, B});
-    });
+    return BlueBlot(B) && SafeStepOnto(B);
 }
 
 // One stone in two steps, S to M with die j and M to B with die i. The shot test at S excludes

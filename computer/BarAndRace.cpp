@@ -53,9 +53,8 @@ bool TMainForm::RunGame() const {
 // One stone in two steps, S to M with die i and M to T with die j, leaving no blot in direct
 // shot at S or T. The middle place is not tested: the stone does not stay there.
 bool TMainForm::CanRunSafeTwoDice() {
-    for (int16_t S = 1; S <= 24; ++S) {
-        if (Points[S].Color != Blue) continue;
-        const bool planned = AnyUnusedDie(Dice, [&](int16_t i) {
+    return AnyBluePlace(Points, [&](int16_t S) {
+        return AnyUnusedDie(Dice, [&](int16_t i) {
             const int16_t M = S + Dice[i].Value;
             if (M >= 24 || RedPoint(M) || LeaveDirectShot(S, M)) return false;
             return AnyOtherUnusedDie(Dice, i, [&](int16_t j) {
@@ -64,33 +63,25 @@ bool TMainForm::CanRunSafeTwoDice() {
                        StorePlan({M, j, T}, {S, i, M});
             });
         });
-        if (planned) return true;
-    }
-    return false;
+    });
 }
 
 bool TMainForm::CanRunSafeOneDice() {
-    for (int16_t S = 1; S <= 24; ++S) {
-        if (Points[S].Color != Blue) continue;
-        const bool planned = AnyUnusedDie(Dice, [&](int16_t i) {
+    return AnyBluePlace(Points, [&](int16_t S) {
+        return AnyUnusedDie(Dice, [&](int16_t i) {
             const int16_t T = S + Dice[i].Value;
             return T < 25 && !RedPoint(T) && !LeaveDirectShot(S, T) && !DirectShot(T, 0) &&
                    StorePlan({S, i, T});
         });
-        if (planned) return true;
-    }
-    return false;
+    });
 }
 
 // The rearmost stone that can move, by the lowest-numbered die that moves it; no safety test.
 bool TMainForm::CanRun() {
-    for (int16_t S = 1; S <= 24; ++S) {
-        if (Points[S].Color != Blue) continue;
-        const bool planned = AnyUnusedDie(Dice, [&](int16_t i) {
+    return AnyBluePlace(Points, [&](int16_t S) {
+        return AnyUnusedDie(Dice, [&](int16_t i) {
             const int16_t T = S + Dice[i].Value;
             return T < 25 && !RedPoint(T) && StorePlan({S, i, T});
         });
-        if (planned) return true;
-    }
-    return false;
+    });
 }

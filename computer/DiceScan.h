@@ -16,3 +16,10 @@ template <typename TryDie> bool AnyOtherUnusedDie(const TDice& dice, int16_t i, 
         if (j != i && !dice[j].Used && tryDie(j)) return true;
     return false;
 }
+
+// The running rules scan Blue's places from its rearmost, 1 up to 24; the bar is not a source.
+template <typename TryPlace> bool AnyBluePlace(const TPoints& points, TryPlace&& tryPlace) {
+    for (int16_t S = 1; S <= 24; ++S)
+        if (points[S].Color == Blue && tryPlace(S)) return true;
+    return false;
+}

@@ -14,7 +14,12 @@ bool TMainForm::HitHomeBlot(int16_t P) {
 
 // As HitHomeBlot, but the source must not be left as a blot in direct shot.
 bool TMainForm::CanHit(int16_t P) {
-    if (!RedBlot(P)) return false;
+    return RedBlot(P) && SafeStepOnto(P);
+}
+
+// One stone onto P by one die, from a source that is not left as a blot in direct shot; a Red
+// blot on P is not counted, since the move hits it.
+bool TMainForm::SafeStepOnto(int16_t P) {
     return AnyUnusedDie(Dice, [&](int16_t i) {
         const int16_t S = P - Dice[i].Value;
         return BlueSource(S) && !LeaveDirectShot(S, P) && StorePlan({S, i, P});
