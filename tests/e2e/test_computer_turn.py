@@ -3,8 +3,6 @@
 stone for each die; then the computer takes its turn: the caption says so, its dice show on the
 left half, places blink white, Blue stones move and the turn comes back to Red.
 
-Exits with 77 (skipped) when the board does not take a dragged stone.
-
 Usage: test_computer_turn.py ZELVOTAVLA_BINARY [--save-frames DIR] [--save-gif GIF]
 """
 import sys
@@ -19,7 +17,6 @@ from player import (BLUE_DICE_X, BLUE_FACE, OPENING, RED_DICE_X, RED_FACE,  # no
                     wait_for)
 
 NAME = "computer turn"
-SKIPPED = 77
 CAPTION = "Zelvo TAVLA( Makinaya Karsi )"
 RED_TO_MOVE, COMPUTER_TO_MOVE = " Sira Sende...   ", " Makina Düsünüyor..."
 BOXES = ("^ZelvoTavla$", "^Winner$")
@@ -122,19 +119,12 @@ def main():
             left = wait_for(lambda: player.board_picture().getpixel(top) != RED_FACE, 3,
                             interval=0.05)
             if not left:
-                if k == 0:
-                    print("SKIP: a dragged stone does not move on this board yet "
-                          "(this binary has no drag-and-drop)")
-                    return SKIPPED
                 return report(NAME, [f"the stone dragged from {source} with a {die} did not move"])
 
         # The computer's turn: watch the caption, the dice, the blinking and the stones.
         turn_started = wait_for(lambda: player.caption() == CAPTION + COMPUTER_TO_MOVE, 5,
                                 interval=0.05)
         if not turn_started:
-            if player.board_picture().getpixel(stone_face(source, red[source] + 1)) == RED_FACE:
-                print("SKIP: a dragged stone does not move on this board yet")
-                return SKIPPED
             return report(NAME, [f"the caption did not change to the computer's: "
                            f"{player.caption()!r}"])
         frames, times, lit_seen, blue_dice = [], [], set(), None
