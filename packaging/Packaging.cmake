@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian package of the installed game: `cpack -G DEB` in the release build folder.
 set(CPACK_PACKAGE_NAME zelvotavla)
 set(CPACK_PACKAGE_VENDOR "ZelvoTavla developers")
