@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/About.h"
 
 #include <QFont>
@@ -60,7 +61,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     Panel1 = new TBevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 8, 345, 201);
-    Panel1->setFont(BoldFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")}, 12));
+    // The panel's lines in the typeface of the game's own panel, bold.
+    Panel1->setFont(BoldFont({QStringLiteral("Arial")}, 12));
 
     Image1 =
         MakeIcon(Panel1, QStringLiteral("Image1"), QStringLiteral(":/glyphs/Roll.png"), 60, 24);

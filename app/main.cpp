@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
+#include "platform/GraphicalDisplay.h"
 #include "platform/HelpViewer.h"
 
 #include <QApplication>
@@ -8,10 +10,12 @@
 #include <thread>
 
 int main(int argc, char* argv[]) {
+    if (!Platform::ExpectDisplay(argc, argv)) return 1;
     // Reading the font configuration is a good part of the start; it runs while Qt connects to
     // the display, and the panel's texts find it ready.
     std::thread fontConfiguration([] { FcInit(); });
     QApplication application(argc, argv);
+    Platform::DisplayOpened();
     fontConfiguration.join();
     QApplication::setApplicationName(QStringLiteral("ZelvoTavla"));
     QApplication::setDesktopFileName(QStringLiteral("org.zelvotavla.ZelvoTavla"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start-up: a bare Qt window of the game's size, built the same way.
 #include <QApplication>
 #include <QWidget>

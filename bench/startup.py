@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and peak memory of the game against a bare Qt window built the same way.
 
 Each run starts the program under /usr/bin/time -v in a private Xvfb, in a folder of its own,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
 // Each planned move takes three ticks: source lit, target lit, source lit, and on the third the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
 // Read from Blue's side: Red moves downwards, so a Red stone 1 to 6 places above a Blue stone

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
 // A place that is not a tray is open to colour C unless two or more opposing stones hold it;

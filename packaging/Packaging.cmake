@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian package of the installed game: `cpack -G DEB` in the release build folder.
 set(CPACK_PACKAGE_NAME zelvotavla)
 set(CPACK_PACKAGE_VENDOR "ZelvoTavla developers")
@@ -17,8 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt finds its X11 platform plugin at run time; the library scan cannot see it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The panel's texts are set in Arial; Liberation Sans has its metrics.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# The panel's texts are set in Arial; Liberation Sans has its metrics. On a Wayland desktop Qt
+# talks to the compositor through its Wayland plugin; without it the game runs through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Debian wants the copyright notice and a compressed changelog in the package's doc folder.
@@ -41,4 +43,10 @@ add_custom_command(
 add_custom_target(manual_page ALL DEPENDS ${ZELVOTAVLA_MANUAL})
 install(FILES ${ZELVOTAVLA_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
+# Everything the package installs, and nothing else: what the package preset builds.
+add_custom_target(zelvotavla_package_contents)
+add_dependencies(zelvotavla_package_contents zelvotavla debian_changelog manual_page)
+
+set(CPACK_ZELVOTAVLA_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/StripLikeDebian.cmake)
 include(CPack)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HelpViewer.h"
 
 #include <QCoreApplication>
@@ -5,10 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 namespace Platform {
 namespace {
@@ -51,7 +54,31 @@ QWidget* ViewerOf(QWidget* owner) {
     return viewer;
 }
 
+// Placed by the game itself, since without a window manager nobody else would; a Wayland
+// compositor places it as it likes. Before its first showing the help has no frame yet: it
+// will get one like the owner's.
+void PlaceBeside(QWidget* viewer, const QWidget* owner) {
+    const QScreen* screen = owner->screen();
+    if (!screen) return;
+    const QSize ownerMargins = owner->frameGeometry().size() - owner->size();
+    const QSize helpFrame = viewer->frameGeometry().size() == viewer->size()
+                                ? viewer->size() + ownerMargins
+                                : viewer->frameGeometry().size();
+    viewer->move(HelpWindowPlace(owner->frameGeometry(), helpFrame, screen->availableGeometry()));
+}
+
 } // namespace
+
+QPoint HelpWindowPlace(QRect ownerFrame, QSize helpFrame, QRect screen) {
+    QPoint place(ownerFrame.right() + 1, ownerFrame.top());
+    if (place.x() + helpFrame.width() > screen.right() + 1)
+        place = {screen.left() + (screen.width() - helpFrame.width()) / 2,
+                 screen.top() + (screen.height() - helpFrame.height()) / 2};
+    place.setY(std::min(place.y(), screen.bottom() + 1 - helpFrame.height()));
+    place.setX(std::max(place.x(), screen.left()));
+    place.setY(std::max(place.y(), screen.top()));
+    return place;
+}
 
 void SetHelpFile(const QString& name) {
     HelpFileName() = name;
@@ -81,6 +108,7 @@ bool ShowHelpContents(QWidget* owner, QString& error) {
                                                               : browser->documentTitle());
     // The contents page opens the file.
     browser->verticalScrollBar()->setValue(0);
+    if (!viewer->isVisible()) PlaceBeside(viewer, owner);
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

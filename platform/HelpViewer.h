@@ -1,5 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -13,5 +17,10 @@ QString HelpFile();
 // Shows the contents page of the help file (HTML) in a window of its own that does not block
 // the owner. False with a message naming the file when it cannot be read.
 bool ShowHelpContents(QWidget* owner, QString& error);
+
+// Where the help window's frame goes: to the right of the owner's frame, level with its top,
+// where the screen has room for it there; otherwise in the middle of the screen. Kept on the
+// screen as far as its size allows.
+QPoint HelpWindowPlace(QRect ownerFrame, QSize helpFrame, QRect screen);
 
 } // namespace Platform

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ImageControl.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -51,6 +54,8 @@ void TImage::paintEvent(QPaintEvent* event) {
 void TImage::BeginDrag(bool immediate) {
     if (state != DragState::Pressed) return; // only while the pressing button is held
     state = DragState::Waiting;
+    // Installed last, so it sees the keys before the window's own key preview does.
+    QCoreApplication::instance()->installEventFilter(this);
     if (immediate) DragTo(pressedAt);
 }
 
@@ -86,10 +91,11 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
         state = DragState::Idle;
 }
 
-// The classic control reports the double-click and then the press of its second click.
+// The double-click is reported, then the press of its second click. Only the left button
+// double-clicks; with another the second click is a press like the first.
 void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
     if (state != DragState::Idle) return;
-    if (OnDblClick) OnDblClick();
+    if (event->button() == Qt::LeftButton && OnDblClick) OnDblClick();
     mousePressEvent(event);
 }
 
@@ -119,12 +125,30 @@ void TImage::EndDrag(QPoint position) {
     const bool drop = state == DragState::Dragging && accepted;
     state = DragState::Idle;
     accepted = false;
+    QCoreApplication::instance()->removeEventFilter(this);
     if (cursorShown) {
         QGuiApplication::restoreOverrideCursor();
         cursorShown = false;
     }
     if (drop && OnDragDrop) OnDragDrop(position.x(), position.y());
     if (OnEndDrag) OnEndDrag();
+}
+
+// The stone goes back as from a drop where nothing accepts it; the release that follows
+// finds no drag.
+void TImage::CancelDrag() {
+    accepted = false;
+    EndDrag(lastReported);
+}
+
+bool TImage::eventFilter(QObject* watched, QEvent* event) {
+    const bool held = state == DragState::Waiting || state == DragState::Dragging;
+    if (held && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        CancelDrag();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TImage::SetDragCursors(const QCursor& drag, const QCursor& noDrop) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/Canvas.h"
@@ -11,12 +12,13 @@
 // An image control: keeps a bitmap, shows it, and lets the game draw on it through Canvas.
 // Hidden instances serve as named picture holders (found with findChild by object name).
 //
-// It also speaks the classic manual drag protocol. The press handler may call BeginDrag; a
-// drag that is not immediate starts once the mouse moves. During the drag every move over the
-// control is reported to OnDragOver, whose accept flag picks the drag or the no-drop cursor.
-// Leaving the control is reported once, without a drop being possible there. The release
-// reaches OnDragDrop only when the last report over the control accepted, and OnEndDrag always,
-// also when the button comes up before the mouse moved or outside the window.
+// It also speaks a manual drag protocol. The press handler may call BeginDrag; a drag that is
+// not immediate starts once the mouse moves. During the drag every move over the control is
+// reported to OnDragOver, whose accept flag picks the drag or the no-drop cursor. Leaving the
+// control is reported once, without a drop being possible there. The release reaches OnDragDrop
+// only when the last report over the control accepted, and OnEndDrag always, also when the
+// button comes up before the mouse moved or outside the window. Esc, from the press that began
+// the drag to its release, ends it at once with OnEndDrag alone and reaches no other handler.
 class TImage : public QWidget {
     Q_OBJECT
   public:
@@ -52,6 +54,7 @@ class TImage : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     enum class DragState { Idle, Pressed, Waiting, Dragging };
@@ -64,5 +67,6 @@ class TImage : public QWidget {
 
     void DragTo(QPoint position);
     void EndDrag(QPoint position);
+    void CancelDrag();
     void ShowDragCursor(bool accept);
 };

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the two hand cursors, 32 x 32 with an alpha channel: "OPENHAND", an open hand shown
 over a place that takes the carried stone, and "GRABHAND", a closed hand shown elsewhere.
 Black outline round a white hand, so they stand out on light and dark ground alike. The hot

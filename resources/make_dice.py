@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the six 40 x 40 die pictures: a die in perspective, white front face with black pips,
 silver sides, on the board's aqua. Run it again only to change the pictures."""
 from pathlib import Path

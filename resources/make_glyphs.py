@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the button glyphs (16 x 16, the mode buttons 18 x 18) and the program icon (48 x 48 PNG
 and the same drawing as SVG). Each picture is drawn four times larger and scaled down, so the
 edges are smooth. Run it again only to change the pictures."""

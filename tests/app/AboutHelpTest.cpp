@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/FormFixture.h"
 
 #include "app/About.h"
@@ -5,6 +6,7 @@
 #include "platform/ModalBoxes.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
@@ -92,6 +94,26 @@ TEST_F(AboutHelpTest, AboutBoxLayout) {
     EXPECT_EQ(clientSize, QSize(361, 255));
 }
 
+TEST_F(AboutHelpTest, AboutBoxLinesShareTheTypefaceOfTheGamesPanel) {
+    const QFontInfo panel(form->Label1->font());
+    int checked = 0;
+    EndAboutBoxWith([&panel, &checked](TAboutBox& box) {
+        std::vector<const QLabel*> lines = {box.ProductName, box.Version};
+        lines.insert(lines.end(), std::begin(box.NoticeLines), std::end(box.NoticeLines));
+        for (const QLabel* line : lines) {
+            const QFontInfo font(line->font());
+            EXPECT_EQ(font.family().toStdString(), panel.family().toStdString())
+                << line->objectName().toStdString();
+            EXPECT_EQ(font.pixelSize(), 12) << line->objectName().toStdString();
+            EXPECT_TRUE(font.bold()) << line->objectName().toStdString();
+            ++checked;
+        }
+        box.accept();
+    });
+    form->AboutBtnClick();
+    EXPECT_EQ(checked, 7) << "the name, the version and five notice lines";
+}
+
 TEST_F(AboutHelpTest, HelpOpensItsContentsPageBesideTheGame) {
     Platform::SetHelpFile(QStringLiteral(ZELVOTAVLA_HELP_FILE));
     form->show();
@@ -145,4 +167,62 @@ TEST_F(AboutHelpTest, AHelpFileThatCannotBeReadIsNamedAndTheGameGoesOn) {
     }
     SetDice({3, 1});
     EXPECT_TRUE(form->CanMove()) << "the game goes on";
+}
+
+TEST(HelpWindowPlace, BesideTheGameWhereTheScreenHasRoomElseInItsMiddle) {
+    struct Case {
+        const char* what;
+        QRect owner, screen;
+        QPoint expected;
+    };
+    const QSize help(600, 560);
+    const QRect wide(0, 0, 1920, 1080), narrow(0, 0, 1024, 768);
+    const Case cases[] = {
+        {"room on the right", {100, 50, 635, 457}, wide, {735, 50}},
+        {"flush with the screen's right edge", {685, 50, 635, 457}, wide, {1320, 50}},
+        {"one pixel short", {686, 50, 635, 457}, wide, {660, 260}},
+        {"no room on a small screen", {194, 155, 635, 457}, narrow, {212, 104}},
+        {"low on the screen: raised to fit", {100, 700, 635, 457}, wide, {735, 520}},
+        {"a second screen to the right", {1950, 100, 635, 457}, {1920, 0, 1280, 1024}, {2585, 100}},
+        {"centred on the second screen", {2400, 100, 635, 457}, {1920, 0, 1280, 1024}, {2260, 232}},
+        {"a screen lower than the help", {0, 0, 635, 457}, {0, 0, 640, 480}, {20, 0}},
+        {"a screen with a panel at its top", {200, 24, 635, 457}, {0, 24, 1024, 744}, {212, 116}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Platform::HelpWindowPlace(c.owner, help, c.screen), c.expected) << c.what;
+}
+
+TEST_F(AboutHelpTest, TheHelpWindowOpensBesideTheGameOrInTheMiddleOfTheScreen) {
+    Platform::SetHelpFile(QStringLiteral(ZELVOTAVLA_HELP_FILE));
+    form->show();
+    const QRect screen = form->screen()->availableGeometry();
+    const QSize margins = form->frameGeometry().size() - form->size();
+    const QSize game = form->frameGeometry().size(), help = QSize(600, 560) + margins;
+    ASSERT_LT(screen.width(), game.width() + help.width()) << "no room beside a centred game";
+    struct Case {
+        const char* what;
+        QPoint game;
+        QPoint expected;
+    };
+    const int flushLeft = screen.left() + screen.width() - game.width() - help.width();
+    const Case cases[] = {
+        {"the game in the middle: the help too",
+         {screen.left() + (screen.width() - game.width()) / 2,
+          screen.top() + (screen.height() - game.height()) / 2},
+         {screen.left() + (screen.width() - help.width()) / 2,
+          screen.top() + (screen.height() - help.height()) / 2}},
+        {"room for it right of the game", {flushLeft, 30}, {flushLeft + game.width(), 30}},
+        {"a pixel short of it",
+         {flushLeft + 1, 30},
+         {screen.left() + (screen.width() - help.width()) / 2,
+          screen.top() + (screen.height() - help.height()) / 2}},
+    };
+    for (const Case& c : cases) {
+        form->move(c.game);
+        form->HelpBtnClick();
+        QWidget* viewer = HelpWindow(*form);
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_EQ(viewer->frameGeometry(), QRect(c.expected, help)) << c.what;
+        viewer->close();
+    }
 }

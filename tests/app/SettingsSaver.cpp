@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves the settings through the game's own exit path again and again, alternating between two
 // sets of values, until it is killed. Usage: settings_saver SETTINGS_FILE
 #include "app/Main.h"

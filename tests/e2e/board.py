@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The board as a player reads it off a screenshot: where places and stones stand, the opening
 position and the dice.
 

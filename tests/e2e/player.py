@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a player does with the game's window: find it, click its controls, answer its boxes.
 
 Builds on XSession; the game runs as a private copy in a folder of its own, so the settings file

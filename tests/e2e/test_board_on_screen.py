@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real game in a real X window: caption, window size and the opening position on screen.
 
 Usage: test_board_on_screen.py ZELVOTAVLA_BINARY [--save-board PNG]

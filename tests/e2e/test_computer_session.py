@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A session against the computer, played only through what a player sees and does.
 
 Starts without a settings file, rolls with the roll button, reads the dice off the screen, drags

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real game under X against the computer: Red rolls with the " At! " button and drags a
 stone for each die; then the computer takes its turn: the caption says so, its dice show on the
 left half, places blink white, Blue stones move and the turn comes back to Red.

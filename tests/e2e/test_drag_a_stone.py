@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real game under X, played with the mouse as Red: a press before rolling is answered with
 a message, a double-click on the board rolls, and a stone dragged onto a legal place stands
 there afterwards while the dice label shows one die less.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A monkey at the real window: random presses, drags, double-clicks, button clicks, speed-bar
 moves and Esc answered with Cancel, every box answered. The game must stay alive and keep
 answering, and at the end Esc answered with Yes must write a valid settings file.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The application shell on the real program: the window's controls on screen, the mode switch,
 the closing question on its three paths and the settings file over two runs.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X server with the game in it, for end-to-end tests that act as a player."""
 import ctypes
 import ctypes.util

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as the settings file, read into the game at start and written
 // back at the end. Whatever the file holds, the game must come up with values it can use, and
 // what it writes must read back as the same values.

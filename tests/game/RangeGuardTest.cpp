@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/FormFixture.h"
 
 // Debug builds stop on an index outside a fixed array instead of reading past it.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """cmake --install into a temporary prefix: the game, its help file, the desktop entry, the icons
 and the AppStream file in their places and valid; the installed game started through its link
 finds its help file and keeps its settings.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed game as an ordinary user meets it: it starts, keeps its settings in the user's
 configuration folder (never beside the program), and reads them back on the next start.
 

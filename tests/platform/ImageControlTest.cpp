@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ImageControl.h"
 #include "support/MouseDrag.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@ class ImageControlTest : public testing::Test {
             events << QStringLiteral("drop %1,%2").arg(x).arg(y);
         };
         image->OnEndDrag = [this] { events << QStringLiteral("end"); };
+        image->OnDblClick = [this] { events << QStringLiteral("double-click"); };
     }
 };
 } // namespace
@@ -88,4 +91,66 @@ TEST_F(ImageControlTest, APressAfterALostReleaseEndsTheOldDragFirst) {
     QCoreApplication::sendEvent(image, &press);
     EXPECT_EQ(events, QStringList({"down 10,10", "over 20,10", "end", "down 30,30"}));
     Release(image, {30, 30});
+}
+
+TEST_F(ImageControlTest, OnlyTheLeftButtonDoubleClicks) {
+    startDrag = false;
+    struct Case {
+        Qt::MouseButton button;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {Qt::LeftButton, {"down 10,10", "double-click", "down 10,10"}},
+        {Qt::RightButton, {"down 10,10", "down 10,10"}},
+        {Qt::MiddleButton, {"down 10,10", "down 10,10"}},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        // As the system reports a double-click: press, release, double-click, release.
+        QTest::mousePress(image, c.button, {}, {10, 10});
+        QTest::mouseRelease(image, c.button, {}, {10, 10});
+        QTest::mouseDClick(image, c.button, {}, {10, 10});
+        QTest::mouseRelease(image, c.button, {}, {10, 10});
+        EXPECT_EQ(events, c.expected) << c.button;
+    }
+}
+
+TEST_F(ImageControlTest, EscEndsAHeldDragWithoutADropAndGoesNoFurther) {
+    int keysSeenByTheWindow = 0;
+    struct KeyCounter : QObject {
+        int& count;
+        explicit KeyCounter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress) ++count;
+            return false;
+        }
+    } windowKeys(keysSeenByTheWindow);
+    window.installEventFilter(&windowKeys);
+
+    struct Case {
+        const char* when;
+        std::vector<QPoint> moves;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"over a place that accepts", {{20, 10}}, {"down 10,10", "over 20,10", "end"}},
+        {"outside the control",
+         {{20, 10}, {150, 10}},
+         {"down 10,10", "over 20,10", "over 150,10", "end"}},
+        {"before the mouse moved", {}, {"down 10,10", "end"}},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        Press(image, {10, 10});
+        for (const QPoint p : c.moves) MoveTo(image, p);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_FALSE(image->Dragging()) << c.when;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << c.when;
+        MoveTo(image, {30, 10});
+        Release(image, {30, 10});
+        EXPECT_EQ(events, c.expected) << c.when << ": the release after Esc finds no drag";
+    }
+    EXPECT_EQ(keysSeenByTheWindow, 0) << "Esc during a drag goes no further";
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(keysSeenByTheWindow, 1) << "without a drag Esc is the window's";
 }

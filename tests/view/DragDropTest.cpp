@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/FormFixture.h"
 #include "support/MouseDrag.h"
 
@@ -342,4 +343,41 @@ TEST_F(DragDropTest, ADragStepRedrawsAndRepaintsOnlyTheStonesOldAndNewBlock) {
                 ASSERT_EQ(picture.pixel(x, y), before.pixel(x, y)) << "drawn at " << x << "," << y;
             }
     Release(Board(), Over(7));
+}
+
+TEST_F(DragDropTest, EscDuringADragPutsTheStoneBackAndAsksNothing) {
+    answer = Answer::Cancel;
+    Ready({{8, Red, 2}, {5, Blue, 2}, {19, Blue, 2}}, {3, 1});
+    const QImage before = Picture();
+    const std::vector<TPointInfo> places = Places();
+    Press(Board(), TopStone(*form, 8));
+    MoveTo(Board(), Over(7));
+    ASSERT_NE(Picture(), before) << "the stone is in the hand";
+    QTest::keyClick(form->Board, Qt::Key_Escape);
+    EXPECT_TRUE(shown.empty()) << "no closing question";
+    EXPECT_EQ(form->Board->Picture, before) << "the stone is back on its source";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    Release(Board(), Over(7)); // over a target, but the drag is over
+    EXPECT_TRUE(Same(Places(), places));
+    EXPECT_EQ(form->MovesLeft, 2);
+    EXPECT_EQ(form->Board->Picture, before);
+
+    QTest::keyClick(form->Board, Qt::Key_Escape);
+    ASSERT_EQ(shown.size(), 1u) << "Esc after the drag asks as ever";
+    EXPECT_EQ(shown[0].Kind, QStringLiteral("question"));
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(DragDropTest, OnlyTheLeftButtonRollsByADoubleClick) {
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+        form->NewGame();
+        const QPoint at = MiddleStrip();
+        QTest::mousePress(Board(), button, {}, at);
+        QTest::mouseRelease(Board(), button, {}, at);
+        QTest::mouseDClick(Board(), button, {}, at);
+        QTest::mouseRelease(Board(), button, {}, at);
+        const bool rolled = form->MovesLeft > 0;
+        EXPECT_EQ(rolled, button == Qt::LeftButton) << button;
+        EXPECT_EQ(!form->Dice[1].Used, rolled) << button;
+    }
 }
