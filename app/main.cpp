@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "platform/EndSignals.h"
 #include "platform/HelpViewer.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zelvotavla.png")));
     Platform::SetHelpFile(QStringLiteral("Zelvotav.hlp"));
     TMainForm MainForm;
+    // A logout or a shutdown ends the game as its exit button would, and the score is kept.
+    const Platform::TEndSignals endSignals([&MainForm] { MainForm.EndWithoutAsking(); });
     MainForm.show();
     return QApplication::exec();
 }
