@@ -112,7 +112,7 @@ int ReplaceFile(const QString& path, std::string_view bytes) {
     if (fd < 0) return EEXIST;
 
     int error = WriteAll(fd, bytes);
-    if (error == 0 && exists && ::fchmod(fd, old.st_mode & 07777) != 0) error = errno;
+    if (error == 0 && exists && ::fchmod(fd, old.st_mode & 0777) != 0) error = errno;
     if (error == 0) {
         error = SyncAndClose(fd);
     } else {
