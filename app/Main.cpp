@@ -84,6 +84,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     CreateHiddenPictures();
     // Key preview: the form sees every key of its window before the control that has the focus.
     qApp->installEventFilter(this);
+    // A session manager may end the program without another word once the data is saved.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { WriteSettings(); });
     FormCreate();
 }
 
@@ -273,13 +275,21 @@ void TMainForm::ScrollBar1Change() {
     Timer1->setInterval(ScrollBar1->maximum() + ScrollBar1->minimum() - ScrollBar1->value());
 }
 
+void TMainForm::EndWithoutAsking() {
+    EndingWithoutAsking = true;
+    // Leaves every event loop, also those of open boxes; the form's end then saves.
+    QCoreApplication::exit(0);
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
     bool CanClose = true;
-    FormCloseQuery(CanClose);
+    if (!EndingWithoutAsking) FormCloseQuery(CanClose);
     event->setAccepted(CanClose);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // A request to quit while the window is open comes from outside, as at the end of a session.
+    if (event->type() == QEvent::Quit && watched == qApp && isVisible()) EndingWithoutAsking = true;
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         const int key = static_cast<QKeyEvent*>(event)->key();

@@ -184,6 +184,9 @@ class TMainForm : public QWidget {
     void FormKeyDown(int Key);
     void FormCloseQuery(bool& CanClose);
     void ScrollBar1Change();
+    // The system ends the game (a signal, the end of the session): as the exit button after
+    // Yes, with no question and no box.
+    void EndWithoutAsking();
 
     // Settings file (app/Settings.cpp).
     void ReadSettings();
@@ -202,6 +205,7 @@ class TMainForm : public QWidget {
     void CreateCommandsPanel();
     void CentreOnScreen();
     Platform::TSettingsFile SettingsFile;
+    bool EndingWithoutAsking = false;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
+#include "platform/EndSignals.h"
 #include "platform/GraphicalDisplay.h"
 #include "platform/HelpViewer.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zelvotavla.png")));
     Platform::SetHelpFile(QStringLiteral("Zelvotav.hlp"));
     TMainForm MainForm;
+    // A logout or a shutdown ends the game as its exit button would, and the score is kept.
+    const Platform::TEndSignals endSignals([&MainForm] { MainForm.EndWithoutAsking(); });
     MainForm.show();
     return QApplication::exec();
 }

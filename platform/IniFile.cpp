@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/IniFile.h"
 
+#include "platform/IniText.h"
+#include "platform/RegularFile.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <QStringList>
 
-#include <SimpleIni.h>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <string>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace Platform {
 namespace {
@@ -41,60 +43,60 @@ bool Allowed(const QString& path, int mode) {
 }
 
 // True when the file can be replaced in place: its folder takes new files (the atomic save
-// writes a temporary file beside it) and an existing file is a plain file we may read and write.
+// writes a temporary file beside it) and what is there is a regular file we may read and write.
 bool CanWriteInPlace(const QString& path) {
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
+    const QFileInfo folder(QFileInfo(path).absolutePath());
     if (!folder.isDir() || !Allowed(folder.absoluteFilePath(), W_OK | X_OK)) return false;
-    if (!file.exists() && !file.isSymLink()) return true;
-    return file.isFile() && Allowed(path, R_OK | W_OK);
-}
-
-// Binary data is no INI text: its bytes would be parsed as nonsense and lost in a rewrite.
-bool LooksLikeText(const QByteArray& data) {
-    return std::none_of(data.begin(), data.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' &&
-               byte != '\v';
-    });
-}
-
-// The lines that carry meaning, spelled the way the INI writer spells them: blank lines
-// dropped, blanks around the line and around the first equals sign of a key line removed.
-QList<QByteArray> MeaningfulLines(const QByteArray& text) {
-    QList<QByteArray> lines;
-    for (const QByteArray& raw : text.split('\n')) {
-        QByteArray line = raw.trimmed();
-        if (line.isEmpty()) continue;
-        const int equals = line.indexOf('=');
-        if (equals > 0 && line[0] != ';' && line[0] != '#' && line[0] != '[')
-            line = line.left(equals).trimmed() + '=' + line.mid(equals + 1).trimmed();
-        lines << line;
+    switch (InspectNode(path)) {
+    case TNode::Missing:
+        return true;
+    case TNode::Regular:
+        return Allowed(path, R_OK | W_OK);
+    case TNode::Other:
+        return false;
     }
-    return lines;
+    return false;
 }
 
-std::string Serialize(const CSimpleIniA& ini) {
-    std::string text;
-    ini.Save(text);
-    // The writer puts a blank line between sections; the file keeps one line per entry.
-    std::string compact;
-    compact.reserve(text.size());
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start) compact.append(text, start, end - start).push_back('\n');
-        start = end + 1;
+TSaveProblem ProblemOf(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return TSaveProblem::NoPermission;
+    case ENOSPC:
+    case EDQUOT:
+        return TSaveProblem::DiskFull;
+    case EROFS:
+        return TSaveProblem::ReadOnlyFileSystem;
+    default:
+        return TSaveProblem::Other;
     }
-    return compact;
 }
 
-QString FreeBackupName(const QString& path) {
-    for (int n = 0; n < 100; ++n) {
-        const QString name =
-            path + (n == 0 ? QStringLiteral(".bak") : QStringLiteral(".bak%1").arg(n));
-        if (!QFileInfo::exists(name) && !QFileInfo(name).isSymLink()) return name;
+bool Fail(TSaveFailure& failure, int error, const QString& what = {}) {
+    failure = {ProblemOf(error), what.isEmpty() ? ErrorText(error) : what + ErrorText(error)};
+    return false;
+}
+
+QString BackupName(const QString& path, int n) {
+    return path + (n == 0 ? QStringLiteral(".bak") : QStringLiteral(".bak%1").arg(n));
+}
+
+// One copy per distinct content: a copy already holding these bytes is kept instead.
+QString KeepCopy(const QString& path, const std::string& bytes) {
+    constexpr int Copies = 100;
+    QString free;
+    for (int n = 0; n < Copies; ++n) {
+        const QString name = BackupName(path, n);
+        const TFileRead copy = ReadRegularFile(name);
+        if (copy.Node == TNode::Regular && copy.Error == 0 && copy.Bytes == bytes) return name;
+        if (copy.Node == TNode::Missing && free.isEmpty()) free = name;
     }
+    const int error = free.isEmpty() ? EEXIST : CreateNewFile(free, bytes, PermissionsOf(path));
+    if (error == 0) return free;
+    std::fprintf(stderr, "%s: no copy of the old settings kept beside %s: %s\n",
+                 qUtf8Printable(QFileInfo(QCoreApplication::applicationFilePath()).fileName()),
+                 qUtf8Printable(path), qUtf8Printable(ErrorText(error)));
     return {};
 }
 
@@ -111,43 +113,31 @@ TSettingsCandidates SetSettingsCandidates(const TSettingsCandidates& candidates)
 }
 
 struct TIniFile::TState {
-    CSimpleIniA Ini;
     QString Path;
-    bool ReadFromPath = false; // the contents came from the file that UpdateFile replaces
-    bool KeepOldFile = false;  // the rewrite would lose something of the old file
+    std::string Text;
+    bool ReadFromPath = false; // Text is what the file that UpdateFile replaces holds
+    bool PathUnusable = false; // something other than a regular file is at Path
+    int PathError = 0;         // Path is a regular file that could not be read
+    std::vector<std::pair<std::string, std::string>> Names; // section and key of each write
+    std::vector<std::string> Values;
     QString Backup;
 };
 
 TIniFile::TIniFile(const TSettingsFile& file) : State(std::make_unique<TState>()) {
     State->Path = file.Path;
-    State->Ini.SetSpaces(false);
-    const bool pathExists = QFileInfo::exists(file.Path) || QFileInfo(file.Path).isSymLink();
-    const QString source = pathExists || file.StartFrom.isEmpty() ? file.Path : file.StartFrom;
-    State->ReadFromPath = source == file.Path;
-
-    const QFileInfo info(source);
-    if (!info.exists()) return;
-    QFile input(source);
-    if (!info.isFile() || !input.open(QIODevice::ReadOnly)) {
-        State->KeepOldFile = true;
-        return;
-    }
-    const QByteArray data = input.readAll();
-    input.close();
-    if (!LooksLikeText(data) || State->Ini.LoadData(data.constData(), data.size()) < 0) {
-        State->Ini.Reset();
-        State->KeepOldFile = true;
-        return;
-    }
-    State->KeepOldFile =
-        MeaningfulLines(data) != MeaningfulLines(QByteArray::fromStdString(Serialize(State->Ini)));
+    TFileRead read = ReadRegularFile(file.Path);
+    State->PathUnusable = read.Node == TNode::Other;
+    State->PathError = read.Node == TNode::Regular ? read.Error : 0;
+    State->ReadFromPath = read.Node == TNode::Regular && read.Error == 0;
+    // An unusable file is read as no file: the values come from where the file would start.
+    if (!State->ReadFromPath && !file.StartFrom.isEmpty()) read = ReadRegularFile(file.StartFrom);
+    if (read.Node == TNode::Regular && read.Error == 0) State->Text = std::move(read.Bytes);
 }
 
 TIniFile::~TIniFile() = default;
 
 int16_t TIniFile::ReadInteger(const char* section, const char* key, int16_t fallback) const {
-    const long value = State->Ini.GetLongValue(section, key, fallback);
-    return static_cast<int16_t>(std::clamp<long>(value, INT16_MIN, INT16_MAX));
+    return IniInteger(FindIniValue(State->Text, section, key), fallback);
 }
 
 bool TIniFile::ReadBool(const char* section, const char* key, bool fallback) const {
@@ -155,42 +145,44 @@ bool TIniFile::ReadBool(const char* section, const char* key, bool fallback) con
 }
 
 void TIniFile::WriteInteger(const char* section, const char* key, int16_t value) {
-    State->Ini.SetLongValue(section, key, value);
+    const std::pair<std::string, std::string> name(section, key);
+    const auto known = std::find(State->Names.begin(), State->Names.end(), name);
+    if (known != State->Names.end()) {
+        State->Values[size_t(known - State->Names.begin())] = std::to_string(value);
+        return;
+    }
+    State->Names.push_back(name);
+    State->Values.push_back(std::to_string(value));
 }
 
 void TIniFile::WriteBool(const char* section, const char* key, bool value) {
     WriteInteger(section, key, value ? 1 : 0);
 }
 
-bool TIniFile::UpdateFile(QString& error) {
+bool TIniFile::UpdateFile(TSaveFailure& failure) {
     const QString& path = State->Path;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        error =
-            QStringLiteral("the folder %1 cannot be created").arg(QFileInfo(path).absolutePath());
+    if (State->PathUnusable) {
+        failure = {TSaveProblem::NotRegularFile, QStringLiteral("not a regular file")};
         return false;
     }
-    if (QFileInfo(path).isDir()) {
-        error = QStringLiteral("a folder of that name is in the way");
+    // What could not be read could not be kept either.
+    if (State->PathError != 0) return Fail(failure, State->PathError);
+
+    std::vector<TIniSetting> settings;
+    for (size_t i = 0; i < State->Values.size(); ++i)
+        settings.push_back({State->Names[i].first, State->Names[i].second, State->Values[i]});
+    const TIniUpdate update = UpdateIniText(State->Text, settings);
+    if (State->ReadFromPath && update.Text == State->Text) return true;
+
+    const QString folder = QFileInfo(path).absolutePath();
+    if (const int error = MakeFolders(folder))
+        return Fail(failure, error, QStringLiteral("cannot create the folder %1: ").arg(folder));
+    if (State->ReadFromPath && update.LosesText) State->Backup = KeepCopy(path, State->Text);
+    if (InspectNode(path) == TNode::Other) {
+        failure = {TSaveProblem::NotRegularFile, QStringLiteral("not a regular file")};
         return false;
     }
-    if (State->ReadFromPath && State->KeepOldFile && QFileInfo::exists(path)) {
-        State->Backup = FreeBackupName(path);
-        if (State->Backup.isEmpty() || !QFile::copy(path, State->Backup)) {
-            error = QStringLiteral("no copy of the old file could be kept beside it");
-            State->Backup.clear();
-            return false;
-        }
-    }
-    const std::string text = Serialize(State->Ini);
-    QSaveFile output(path);
-    // A failure of the buffered write shows only in flush(); commit() would not notice it and
-    // would put a cut-short file in place of the old one.
-    if (!output.open(QIODevice::WriteOnly) ||
-        output.write(text.data(), qint64(text.size())) != qint64(text.size()) || !output.flush() ||
-        !output.commit()) {
-        error = output.errorString();
-        return false;
-    }
+    if (const int error = ReplaceFile(path, update.Text)) return Fail(failure, error);
     return true;
 }
 

@@ -25,8 +25,17 @@ struct TSettingsCandidates {
 };
 TSettingsCandidates SetSettingsCandidates(const TSettingsCandidates& candidates);
 
-// An INI file read whole when constructed and written whole, atomically, by UpdateFile.
-// Other sections, keys and comments stay as they were.
+// Why a save failed: the common causes, each told to the player in words of its own.
+enum class TSaveProblem { NoPermission, DiskFull, ReadOnlyFileSystem, NotRegularFile, Other };
+struct TSaveFailure {
+    TSaveProblem Problem = TSaveProblem::Other;
+    QString Detail; // in English, for standard error
+};
+
+// An INI file read whole when constructed and changed in place by UpdateFile: only the lines
+// of the keys written change, and every other byte stays as it was. Only a regular file (or a
+// link to one) is read or written; anything else at its place counts as no file for reading
+// and fails the save.
 class TIniFile {
   public:
     explicit TIniFile(const TSettingsFile& file);
@@ -39,9 +48,11 @@ class TIniFile {
     void WriteInteger(const char* section, const char* key, int16_t value);
     void WriteBool(const char* section, const char* key, bool value);
 
-    // Writes the file; on failure returns false and the reason, and the old file is untouched.
-    // A file that would lose something in the rewrite is first copied beside itself.
-    bool UpdateFile(QString& error);
+    // Writes the file atomically unless it holds the new text already; on failure returns false
+    // and why, and the old file is untouched. When the update drops text of the old file (a
+    // value that was no number), the old file is first copied beside itself, unless a copy
+    // with the same bytes is there already; a copy that cannot be made fails no save.
+    bool UpdateFile(TSaveFailure& failure);
 
     // The copy kept of the old file by the last UpdateFile, if one was needed.
     QString BackupPath() const;

@@ -1,97 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Main.h"
-#include "platform/IniFile.h"
-#include "platform/ModalBoxes.h"
-#include "support/TestFiles.h"
+#include "support/SettingsFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <functional>
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <memory>
-#include <random>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 const char* const DefaultFile = "[Options]\nComputer Mode=1\nSpeed=1450\n[Wins]\nBlue=0\nRed=0\n";
 
-// Runs body as the unprivileged user "nobody" when the tests run as root, for whom permission
-// bits stop no write. Returns the failures the body reports, empty when it passed.
 std::string RunUnprivileged(const std::function<std::string()>& body) {
-    if (geteuid() != 0) return body();
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return "no pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(pipeEnds[0]);
-        std::string failures;
-        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
-            failures = "cannot become nobody";
-        else
-            failures = body();
-        if (!failures.empty() && write(pipeEnds[1], failures.data(), failures.size()) < 0) _exit(2);
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    std::string failures;
-    char buffer[512];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) failures.append(buffer, n);
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failures += " (the child process failed)";
-    return failures;
+    return RunInChild(body, true);
 }
 
 } // namespace
 
-// The settings file of a form that starts and ends, in a folder of the test's own.
-class SettingsFileTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder.isValid());
-        UseCandidates(Beside(), UserFolder());
-        Platform::SetModalRunner([this](QDialog& dialog) {
-            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) messages << box->text();
-            return int(QDialog::Accepted);
-        });
-    }
-    void TearDown() override {
-        form.reset();
-        Platform::SetModalRunner(nullptr);
-        Platform::SetSettingsCandidates(previous);
-    }
-
-    void UseCandidates(const QString& beside, const QString& userFolder) {
-        const auto before = Platform::SetSettingsCandidates({beside, userFolder});
-        if (!replaced) previous = before;
-        replaced = true;
-    }
-    QString Beside() const { return folder.filePath(QStringLiteral("zelvotavla.INI")); }
-    QString UserFolder() const { return folder.filePath(QStringLiteral("config")); }
-    QString UserFile() const { return UserFolder() + QStringLiteral("/zelvotavla.INI"); }
-    QStringList FilesIn(const QString& path) const {
-        return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    }
-
-    void Start() { form = std::make_unique<TMainForm>(); }
-    void Stop() { form.reset(); }
-
-    QTemporaryDir folder;
-    Platform::TSettingsCandidates previous;
-    bool replaced = false;
-    std::unique_ptr<TMainForm> form;
-    QStringList messages;
-};
+class SettingsFileTest : public SettingsFixture {};
 
 TEST_F(SettingsFileTest, ReadsAndWritesTheFourValues) {
     struct Case {
@@ -101,6 +32,7 @@ TEST_F(SettingsFileTest, ReadsAndWritesTheFourValues) {
         int speed, interval;
         int16_t blue, red;
         const char* written;
+        bool copy = false; // the old file is kept beside the new one: a value was no number
     };
     const Case cases[] = {
         {"no file", nullptr, true, 1450, 750, 0, 0, DefaultFile},
@@ -120,7 +52,7 @@ TEST_F(SettingsFileTest, ReadsAndWritesTheFourValues) {
         {"scores shown", "[Wins]\nBlue=3\nRed=12\n", true, 1450, 750, 3, 12,
          "[Wins]\nBlue=3\nRed=12\n[Options]\nComputer Mode=1\nSpeed=1450\n"},
         {"a score that is not a number", "[Wins]\nBlue=abc\nRed=7x\n", true, 1450, 750, 0, 0,
-         "[Wins]\nBlue=0\nRed=0\n[Options]\nComputer Mode=1\nSpeed=1450\n"},
+         "[Wins]\nBlue=0\nRed=0\n[Options]\nComputer Mode=1\nSpeed=1450\n", true},
         {"values past 16 bits",
          "[Options]\nComputer Mode=65536\nSpeed=99999999999999999999\n"
          "[Wins]\nBlue=40000\nRed=-40000\n",
@@ -131,7 +63,7 @@ TEST_F(SettingsFileTest, ReadsAndWritesTheFourValues) {
          "[Options]\nSound = on\nSpeed=700\nComputer Mode=0\n\n[Extra]\nEmpty=\n",
          false, 700, 1500, 4, 9,
          "; written by hand\n[Player]\nName=Ali Veli\n[Wins]\nRed=9\nBlue=4\n"
-         "[Options]\nSound=on\nSpeed=700\nComputer Mode=0\n[Extra]\nEmpty=\n"},
+         "[Options]\nSound = on\nSpeed=700\nComputer Mode=0\n\n[Extra]\nEmpty=\n"},
     };
     for (const Case& c : cases) {
         QTemporaryDir caseFolder;
@@ -156,8 +88,13 @@ TEST_F(SettingsFileTest, ReadsAndWritesTheFourValues) {
         Stop();
 
         EXPECT_EQ(ReadFile(path).toStdString(), c.written) << c.name;
-        EXPECT_EQ(FilesIn(caseFolder.path()), QStringList{QStringLiteral("zelvotavla.INI")})
-            << c.name << ": no copy, no temporary file, no per-user folder";
+        QStringList files{QStringLiteral("zelvotavla.INI")};
+        if (c.copy) files << QStringLiteral("zelvotavla.INI.bak");
+        EXPECT_EQ(FilesIn(caseFolder.path()), files)
+            << c.name << ": no other copy, no temporary file, no per-user folder";
+        if (c.copy) {
+            EXPECT_EQ(ReadFile(path + QStringLiteral(".bak")), c.file) << c.name;
+        }
     }
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
@@ -181,6 +118,7 @@ TEST_F(SettingsFileTest, FileIsReplacedAtomically) {
     }, after{};
     ASSERT_EQ(stat(QFile::encodeName(Beside()).constData(), &before), 0);
     Start();
+    form->RedWins = 1;
     Stop();
     // A new file renamed over the old one, never the old one cut short and rewritten.
     ASSERT_EQ(stat(QFile::encodeName(Beside()).constData(), &after), 0);
@@ -194,6 +132,7 @@ TEST_F(SettingsFileTest, AFullDiskLeavesTheOldFileWholeAndIsReported) {
     for (int i = 0; big.size() < 64 * 1024; ++i) big += "Line" + QByteArray::number(i) + "=text\n";
     WriteFile(Beside(), big);
     Start();
+    form->RedWins = 10;
 
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
@@ -212,7 +151,9 @@ TEST_F(SettingsFileTest, AFullDiskLeavesTheOldFileWholeAndIsReported) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Ayarlar Kaydedilemedi!")));
     EXPECT_TRUE(messages[0].contains(Beside()));
-    EXPECT_NE(errors.find(Beside().toStdString()), std::string::npos) << errors;
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("(Dosya yazılamadı.)"))) << "the reason";
+    EXPECT_NE(errors.find(Beside().toStdString() + ": File too large"), std::string::npos)
+        << errors;
 }
 
 TEST_F(SettingsFileTest, AFolderUnderAFileGoesToTheUserFolder) {
@@ -241,8 +182,11 @@ TEST_F(SettingsFileTest, AFailedSaveIsReportedWithFileAndReason) {
     const QString written = notAFolder + QStringLiteral("/config/zelvotavla.INI");
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(written)) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("cannot be created"))) << "the reason";
-    EXPECT_NE(errors.find("settings not saved to " + written.toStdString()), std::string::npos)
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("(Dosya yazılamadı.)"))) << "the reason";
+    EXPECT_NE(errors.find("settings not saved to " + written.toStdString() +
+                          ": cannot create the folder " + notAFolder.toStdString() +
+                          "/config: Not a directory"),
+              std::string::npos)
         << errors;
     EXPECT_EQ(ReadFile(notAFolder), "");
 }
@@ -258,39 +202,6 @@ TEST_F(SettingsFileTest, ADirectoryInPlaceOfTheFileIsLeftAlone) {
     EXPECT_EQ(ReadFile(Beside() + QStringLiteral("/inside.txt")), "keep me");
     EXPECT_EQ(ReadFile(UserFile()), DefaultFile);
     EXPECT_TRUE(messages.isEmpty());
-}
-
-TEST_F(SettingsFileTest, BinaryGarbageGivesDefaultsAndIsKeptBesideTheNewFile) {
-    std::mt19937 generator(9);
-    QByteArray garbage;
-    for (int i = 0; i < 4096; ++i) garbage += char(generator() & 0xFF);
-    garbage += "\n[Options]\nComputer Mode=0\nSpeed=300\n"; // not to be believed
-    WriteFile(Beside(), garbage);
-    Start();
-    EXPECT_TRUE(form->ComputerMode);
-    EXPECT_EQ(form->ScrollBar1->value(), 1450);
-    Stop();
-    EXPECT_EQ(ReadFile(Beside()), DefaultFile);
-    EXPECT_EQ(ReadFile(Beside() + QStringLiteral(".bak")), garbage);
-    EXPECT_TRUE(messages.isEmpty());
-
-    // Once more garbage: the first copy stays, the second goes beside it.
-    WriteFile(Beside(), garbage.left(100));
-    Start();
-    Stop();
-    EXPECT_EQ(ReadFile(Beside() + QStringLiteral(".bak")), garbage);
-    EXPECT_EQ(ReadFile(Beside() + QStringLiteral(".bak1")), garbage.left(100));
-}
-
-TEST_F(SettingsFileTest, LinesTheWriterWouldDropAreKeptInACopy) {
-    const QByteArray file =
-        "a line that is no setting\n[Options]\nSpeed=700\n; comment at the end\n";
-    WriteFile(Beside(), file);
-    Start();
-    EXPECT_EQ(form->ScrollBar1->value(), 700);
-    Stop();
-    EXPECT_EQ(ReadFile(Beside() + QStringLiteral(".bak")), file);
-    EXPECT_TRUE(ReadFile(Beside()).startsWith("[Options]\nSpeed=700\n"));
 }
 
 TEST_F(SettingsFileTest, AFileOfSeveralMegabytesKeepsEveryLine) {
