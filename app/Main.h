@@ -150,13 +150,18 @@ class TMainForm : public QWidget {
     void DrawHomeStones(int16_t P);
     void DrawDice();
     void DrawStonePictures();
+    // The window's screen changed its pixel ratio (view/PixelRatio.cpp).
+    void FormPixelRatioChange();
 
     // Drag-and-drop of stones (view/DragDrop.cpp).
     void InstallBoardDrag();
+    void LoadHandCursors();
     void BoardMouseDown(int X, int Y);
     void BoardDragOver(int X, int Y, bool& Accept);
     void BoardDragDrop(int X, int Y);
     void BoardEndDrag();
+    void DrawLifted(int16_t P);
+    void DrawCarried(TSmallPoint at);
 
     // Status texts (view/StatusTexts.cpp).
     void UpdatePlayer();
@@ -205,4 +210,5 @@ class TMainForm : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 };
