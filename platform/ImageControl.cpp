@@ -44,8 +44,12 @@ QImage PictureFor(const QString& path, qreal ratio, QSize& size) {
     size = picture.size() / factor;
     const TDeviceScale scale{ratio};
     const QSize device(scale.Extent(size.width()), scale.Extent(size.height()));
-    if (picture.size() != device)
+    if (picture.size() != device) {
+        // Smoothing needs true colours; a palette picture would not be scaled.
+        picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                    : QImage::Format_RGB32);
         picture = picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     picture.setDevicePixelRatio(ratio);
     return picture;
 }
