@@ -152,6 +152,7 @@ class TMainForm : public QWidget {
     void DrawStonePictures();
     // The window's screen changed its pixel ratio (view/PixelRatio.cpp).
     void FormPixelRatioChange();
+    void UsePixelRatio(qreal ratio);
 
     // Drag-and-drop of stones (view/DragDrop.cpp).
     void InstallBoardDrag();

@@ -12,16 +12,20 @@
 
 namespace {
 
-QRgb Combine(TCopyMode mode, QRgb source, QRgb dest) {
+// One row of a copy; a loop per mode, so each runs at memory speed.
+void Combine(TCopyMode mode, const QRgb* source, QRgb* dest, int count) {
+    constexpr QRgb opaque = 0xFF000000u;
     switch (mode) {
     case TCopyMode::And:
-        return (source & dest) | 0xFF000000u;
+        for (int i = 0; i < count; ++i) dest[i] = (source[i] & dest[i]) | opaque;
+        return;
     case TCopyMode::Paint:
-        return source | dest | 0xFF000000u;
+        for (int i = 0; i < count; ++i) dest[i] |= source[i] | opaque;
+        return;
     case TCopyMode::Copy:
-        break;
+        for (int i = 0; i < count; ++i) dest[i] = source[i] | opaque;
+        return;
     }
-    return source | 0xFF000000u;
 }
 
 } // namespace
@@ -74,15 +78,15 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     Changed(QRect(left, top, width, height));
 }
 
-void TCanvas::Polygon(std::initializer_list<QPoint> corners) {
-    const std::vector<QPoint> points(corners);
-    const size_t n = points.size();
+void TCanvas::Polygon(std::initializer_list<QPoint> points) {
+    corners.assign(points);
+    const size_t n = corners.size();
     if (n < 2) return;
     edges.clear();
-    int top = points[0].y(), bottom = points[0].y();
-    int left = points[0].x(), right = points[0].x();
+    int top = corners[0].y(), bottom = corners[0].y();
+    int left = corners[0].x(), right = corners[0].x();
     for (size_t i = 0; i < n; ++i) {
-        QPoint a = points[i], b = points[i + 1 < n ? i + 1 : 0];
+        QPoint a = corners[i], b = corners[i + 1 < n ? i + 1 : 0];
         top = std::min(top, a.y());
         bottom = std::max(bottom, a.y());
         left = std::min(left, a.x());
@@ -98,7 +102,7 @@ void TCanvas::Polygon(std::initializer_list<QPoint> corners) {
         return;
     }
     FillPolygon(pixels, top, bottom);
-    for (size_t i = 0; i < n; ++i) Line(pixels, points[i], points[i + 1 < n ? i + 1 : 0]);
+    for (size_t i = 0; i < n; ++i) Line(pixels, corners[i], corners[i + 1 < n ? i + 1 : 0]);
     Changed(box);
 }
 
@@ -135,33 +139,67 @@ QRect TCanvas::FillScaledPolygon(const TPixels& pixels, const QRect& box) {
     const Span columns = reach(box.left(), box.right());
     const Span lines = reach(box.top(), box.bottom());
     const QRgb pen = Opaque(PenColor), brush = Opaque(BrushColor);
+    // A convex polygon in one colour, like every triangle of the board, is one run per row:
+    // from the leftmost to the rightmost reach of its edges.
+    const bool oneRun = pen == brush && Convex();
     for (int row = std::max(lines.left, 0); row <= std::min(lines.right, pixels.height - 1);
          ++row) {
         const double y = (row + 0.5) * inverse - 0.5;
-        crossings.clear();
-        for (const Edge& e : edges)
-            if (y >= e.top && y < e.bottom) crossings.push_back(e.x + (y - e.top) * e.slope);
-        for (size_t i = 1; i < crossings.size(); ++i)
-            for (size_t j = i; j > 0 && crossings[j - 1] > crossings[j]; --j)
-                std::swap(crossings[j - 1], crossings[j]);
-        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            const Span inside = reach(crossings[i] + 0.5, crossings[i + 1] - 0.5);
-            pixels.FillRow(row, inside.left, inside.right, brush);
-        }
+        if (!oneRun) FillInside(pixels, row, y, reach, brush);
+        double left = 1e9, right = -1e9;
         for (const Edge& e : edges) {
-            const double from = std::max<double>(e.top, y - 0.5);
-            const double to = std::min<double>(e.bottom, y + 0.5);
+            const double from = std::max(double(e.top), y - 0.5);
+            const double to = std::min(double(e.bottom), y + 0.5);
             if (from > to) continue;
             double a = e.x, b = e.xBottom;
             if (e.top != e.bottom) {
                 a = e.x + (from - e.top) * e.slope;
                 b = e.x + (to - e.top) * e.slope;
             }
-            const Span edge = reach(std::min(a, b), std::max(a, b));
+            if (a > b) std::swap(a, b);
+            if (oneRun) {
+                left = std::min(left, a);
+                right = std::max(right, b);
+                continue;
+            }
+            const Span edge = reach(a, b);
             pixels.FillRow(row, edge.left, edge.right, pen);
+        }
+        if (oneRun && left <= right) {
+            const Span run = reach(left, right);
+            pixels.FillRow(row, run.left, run.right, brush);
         }
     }
     return QRect(QPoint(columns.left, lines.left), QPoint(columns.right, lines.right));
+}
+
+// The rows inside the polygon by the even-odd rule, at board row y of a device row.
+template <typename Reach>
+void TCanvas::FillInside(const TPixels& pixels, int row, double y, const Reach& reach, QRgb brush) {
+    crossings.clear();
+    for (const Edge& e : edges)
+        if (y >= e.top && y < e.bottom) crossings.push_back(e.x + (y - e.top) * e.slope);
+    for (size_t i = 1; i < crossings.size(); ++i)
+        for (size_t j = i; j > 0 && crossings[j - 1] > crossings[j]; --j)
+            std::swap(crossings[j - 1], crossings[j]);
+    for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        const Span inside = reach(crossings[i] + 0.5, crossings[i + 1] - 0.5);
+        pixels.FillRow(row, inside.left, inside.right, brush);
+    }
+}
+
+// Whether the corners turn one way only.
+bool TCanvas::Convex() const {
+    int turns = 0;
+    const size_t n = corners.size();
+    for (size_t i = 0; i < n; ++i) {
+        const QPoint a = corners[i], b = corners[(i + 1) % n], c = corners[(i + 2) % n];
+        const long long cross =
+            1LL * (b.x() - a.x()) * (c.y() - b.y()) - 1LL * (b.y() - a.y()) * (c.x() - b.x());
+        if (cross > 0) turns |= 1;
+        if (cross < 0) turns |= 2;
+    }
+    return turns != 3;
 }
 
 void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sourceRect) {
@@ -191,9 +229,9 @@ void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sou
         const int sourceStride = int(source.bytesPerLine() / sizeof(QRgb));
         const QRgb* sourceFirst = reinterpret_cast<const QRgb*>(source.constBits());
         for (int y = firstY; y < lastY; ++y) {
-            QRgb* to = pixels.first + (target.y() + y) * pixels.stride + target.x();
-            const QRgb* from = sourceFirst + (origin.y() + y) * sourceStride + origin.x();
-            for (int x = firstX; x < lastX; ++x) to[x] = Combine(CopyMode, from[x], to[x]);
+            QRgb* to = pixels.first + (target.y() + y) * pixels.stride + target.x() + firstX;
+            const QRgb* from = sourceFirst + (origin.y() + y) * sourceStride + origin.x() + firstX;
+            Combine(CopyMode, from, to, lastX - firstX);
         }
     }
     Changed(QRect(target.topLeft(), QSize(width, height)));

@@ -66,15 +66,19 @@ class TCanvas {
         int right = -1;
     };
     struct Edge {
-        int top, bottom;         // rows whose centres the edge crosses: top <= y < bottom
+        int top, bottom;          // rows whose centres the edge crosses: top <= y < bottom
         double x, slope, xBottom; // crossing at row top, its change per row, and x at bottom
     };
     std::vector<Span> rows; // ellipse rows, relative to the box
     int rowsWidth = 0;
+    std::vector<QPoint> corners;
     std::vector<Edge> edges;
     std::vector<double> crossings;
     std::vector<Span> spans; // a scaled polygon's runs in one device row
     void FillPolygon(const TPixels& pixels, int top, int bottom);
     QRect FillScaledPolygon(const TPixels& pixels, const QRect& box);
+    template <typename Reach>
+    void FillInside(const TPixels& pixels, int row, double y, const Reach& reach, QRgb brush);
+    bool Convex() const;
     void Line(const TPixels& pixels, QPoint from, QPoint to);
 };

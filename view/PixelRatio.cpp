@@ -17,10 +17,13 @@ bool TMainForm::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-// Every picture of the window is made again at the window's new ratio and the board is drawn
-// once. A stone being carried is lifted again, so the drag goes on where it was.
 void TMainForm::FormPixelRatioChange() {
-    const qreal ratio = devicePixelRatioF();
+    UsePixelRatio(devicePixelRatioF());
+}
+
+// Every picture of the window is made again at the new ratio and the board is drawn once. A
+// stone being carried is lifted again, so the drag goes on where it was.
+void TMainForm::UsePixelRatio(qreal ratio) {
     if (ratio == Board->PixelRatio()) return;
     for (TImage* picture : findChildren<TImage*>()) picture->SetPixelRatio(ratio);
     DrawStonePictures();

@@ -155,7 +155,9 @@ TEST_P(ScaledCanvasTest, EachShapeReportsBoardPixelsCoveringWhatItDrew) {
     const std::function<void(TCanvas&)> shapes[] = {
         [](TCanvas& c) { c.Rectangle(3, 7, 21, 30); },
         [](TCanvas& c) { c.Ellipse(5, 3, 43, 35); },
-        [](TCanvas& c) { c.Polygon({{1, 0}, {41, 0}, {21, 50}}); },
+        [](TCanvas& c) {
+            c.Polygon({{1, 0}, {41, 0}, {21, 50}});
+        },
         [&](TCanvas& c) { c.CopyRect(QRect(11, 13, 38, 38), source, QRect(0, 0, 38, 38)); },
         [&](TCanvas& c) { c.CopyRect(QRect(41, 45, 38, 38), source, QRect(0, 0, 38, 38)); },
     };

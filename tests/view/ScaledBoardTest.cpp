@@ -25,8 +25,8 @@ class ScaledBoardTest : public ScreensFixture {
     void ExpectDevicePixels(const std::vector<Probe>& probes) {
         for (const Probe& p : probes)
             EXPECT_EQ(DevicePixel(p.x, p.y), p.color)
-                << "ratio " << Ratio() << ": " << p.what << " at (" << p.x << ", " << p.y
-                << ") is " << std::hex << DevicePixel(p.x, p.y);
+                << "ratio " << Ratio() << ": " << p.what << " at (" << p.x << ", " << p.y << ") is "
+                << std::hex << DevicePixel(p.x, p.y);
     }
     // Lengths of the black runs along a device row or column.
     std::vector<int> BlackRuns(int fixed, bool alongRow) const {
@@ -35,8 +35,8 @@ class ScaledBoardTest : public ScreensFixture {
         int run = 0;
         const int length = alongRow ? picture.width() : picture.height();
         for (int i = 0; i <= length; ++i) {
-            const bool black = i < length && (alongRow ? DevicePixel(i, fixed)
-                                                       : DevicePixel(fixed, i)) == Black;
+            const bool black =
+                i < length && (alongRow ? DevicePixel(i, fixed) : DevicePixel(fixed, i)) == Black;
             if (black) {
                 ++run;
             } else if (run > 0) {

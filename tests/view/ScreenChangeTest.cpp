@@ -43,7 +43,8 @@ TEST_F(ScreenChangeTest, EveryPictureIsMadeAgainAtTheNewRatioAndTheBoardDrawnOnc
     EXPECT_EQ(form->Board->Picture.size(), QSize(1122, 906));
     EXPECT_EQ(form->Board->Picture.devicePixelRatio(), 2.0);
     EXPECT_EQ(form->Board->size(), QSize(561, 453)) << "the window keeps its size";
-    for (const TImage* picture : {form->SaveImage, form->RedStone, form->BlueStone, form->MaskImage}) {
+    for (const TImage* picture :
+         {form->SaveImage, form->RedStone, form->BlueStone, form->MaskImage}) {
         EXPECT_EQ(picture->Picture.size(), QSize(76, 76)) << picture->objectName().toStdString();
         EXPECT_EQ(picture->size(), QSize(38, 38)) << picture->objectName().toStdString();
     }
