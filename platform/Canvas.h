@@ -74,7 +74,6 @@ class TCanvas {
     std::vector<QPoint> corners;
     std::vector<Edge> edges;
     std::vector<double> crossings;
-    std::vector<Span> spans; // a scaled polygon's runs in one device row
     void FillPolygon(const TPixels& pixels, int top, int bottom);
     QRect FillScaledPolygon(const TPixels& pixels, const QRect& box);
     template <typename Reach>

@@ -70,7 +70,7 @@ class Player:
             self.program = copy_program(binary)
             self.folder = self.program.parent
         self.final_errors = None
-        self.session = XSession(*(int(side * scale) + 200 for side in (1024, 768)))
+        self.session = XSession(*(round(side * max(scale, 1)) for side in (1024, 768)))
         self.settings = self.folder / (self.program.stem + ".INI")
         self.errors = self.folder / "stderr.txt"
         environment = dict(self.session.env, **(env or {}))

@@ -127,6 +127,24 @@ TEST_P(ScaledCanvasTest, TriangleEdgesStepOneDevicePixelAtATime) {
     EXPECT_GE(steps, int(40 * ratio * 20 / 56) - 1) << "the edge moves as far as the line";
 }
 
+// Outlined in another colour, or not convex, a polygon is filled by the even-odd rule and its
+// edges drawn over the inside in the pen.
+TEST_P(ScaledCanvasTest, PolygonsWithAnOutlineOrANotchKeepBoth) {
+    canvas.Polygon({{5, 5}, {45, 5}, {25, 55}});
+    const int y = Edge(20);
+    EXPECT_EQ(RunsInRow(y, Ink).size(), 2u) << "an edge on either side";
+    EXPECT_EQ(At(Edge(25), y), Fill) << "the inside";
+    for (const int run : RunsInRow(y, Ink)) EXPECT_LE(run, int(std::ceil(ratio)) + 1);
+
+    bitmap.fill(QColor::fromRgb(Paper));
+    canvas.SetColor(QColor::fromRgb(Fill));
+    canvas.Polygon({{5, 5}, {25, 30}, {45, 5}, {45, 55}, {5, 55}}); // a notch from the top
+    EXPECT_EQ(At(Edge(25), Edge(10)), Paper) << "inside the notch";
+    EXPECT_EQ(At(Edge(8), Edge(10)), Fill);
+    EXPECT_EQ(At(Edge(42), Edge(10)), Fill);
+    EXPECT_EQ(At(Edge(25), Edge(40)), Fill) << "below the notch";
+}
+
 TEST_P(ScaledCanvasTest, CopiesPlaceBlocksByTheSameRuleAndCombineWithTheDestination) {
     QImage block(int(std::ceil(3 * ratio)), int(std::ceil(2 * ratio)), QImage::Format_RGB32);
     block.setDevicePixelRatio(ratio);
