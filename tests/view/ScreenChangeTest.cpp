@@ -3,6 +3,8 @@
 #include "support/MouseDrag.h"
 #include "view/BoardGeometry.h"
 
+#include <QToolButton>
+
 using namespace MouseDrag;
 
 // The window moved between screens of different pixel ratios.
@@ -73,6 +75,25 @@ TEST_F(ScreenChangeTest, EveryPictureIsMadeAgainAtTheNewRatioAndTheBoardDrawnOnc
     EXPECT_EQ(form->Dice3->Picture, Rgb(QStringLiteral(":/Dice3.png")));
     EXPECT_EQ(Argb(TImage::DragCursor().pixmap().toImage()),
               Argb(QImage(QStringLiteral(":/OPENHAND.png"))));
+}
+
+// Every button's glyph, enabled and greyed, has a picture of its own at twice the size.
+TEST_F(ScreenChangeTest, ButtonGlyphsHaveTheirOwnPicturesAtRatio2) {
+    ASSERT_TRUE(MoveToScreen(2));
+    const QList<QToolButton*> buttons = form->findChildren<QToolButton*>();
+    ASSERT_GE(buttons.size(), 8);
+    for (const QToolButton* button : buttons) {
+        const QSize size = button->iconSize();
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            const QPixmap once = button->icon().pixmap(size, 1.0, mode);
+            const QPixmap twice = button->icon().pixmap(size, 2.0, mode);
+            EXPECT_EQ(twice.size(), size * 2) << button->objectName().toStdString();
+            EXPECT_EQ(twice.devicePixelRatio(), 2.0) << button->objectName().toStdString();
+            EXPECT_NE(Argb(twice.toImage()),
+                      Argb(once.toImage().scaled(size * 2, Qt::IgnoreAspectRatio)))
+                << button->objectName().toStdString() << ": an enlarged picture";
+        }
+    }
 }
 
 TEST_F(ScreenChangeTest, AnotherScreenOfTheSameRatioDrawsNothing) {
