@@ -8,7 +8,7 @@
 // Shapes are rasterised here rather than by QPainter's shape calls for speed: the board draws
 // about three times faster this way, which shows in the random-games test, where every turn
 // redraws the board. Filling whole rows also gives the exact, symmetric pixels that the
-// classic convention wants, with no antialiasing to switch off.
+// half-open convention wants, with no antialiasing to switch off.
 
 namespace {
 

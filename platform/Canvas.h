@@ -12,7 +12,7 @@
 
 enum class TCopyMode { Copy, And, Paint };
 
-// Drawing on a bitmap with the classic rectangle convention: a shape given as (x1, y1)-(x2, y2)
+// Drawing on a bitmap with the half-open rectangle convention: a shape given as (x1, y1)-(x2, y2)
 // covers x1..x2-1 and y1..y2-1. A rectangle's inside is filled with the brush and its one-pixel
 // outline drawn with the pen; the board never outlines an ellipse or a triangle, so those are
 // filled with the brush and a triangle's edges drawn with the pen. There is no antialiasing:

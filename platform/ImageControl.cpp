@@ -144,7 +144,7 @@ void TImage::mouseReleaseEvent(QMouseEvent* event) {
         state = DragState::Idle;
 }
 
-// The classic control reports the double-click and then the press of its second click.
+// A double-click is reported first, then the press of its second click.
 void TImage::mouseDoubleClickEvent(QMouseEvent* event) {
     if (state != DragState::Idle) return;
     if (OnDblClick) OnDblClick();

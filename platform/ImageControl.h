@@ -9,10 +9,13 @@
 #include <functional>
 
 // An image control: keeps a bitmap, shows it, and lets the game draw on it through Canvas.
-// Hidden instances serve as named picture holders (found with findChild by object name).
+// Hidden instances serve as named picture holders (found with findChild by object name). Its
+// size is in board pixels; the bitmap has the device pixel ratio of the screen the control
+// starts on (SetPixelRatio follows it to another), so the game draws at the screen's
+// resolution.
 //
-// It also speaks the classic manual drag protocol. The press handler may call BeginDrag; a
-// drag that is not immediate starts once the mouse moves. During the drag every move over the
+// It also speaks the manual drag protocol. The press handler may call BeginDrag; a drag that
+// is not immediate starts once the mouse moves. During the drag every move over the
 // control is reported to OnDragOver, whose accept flag picks the drag or the no-drop cursor.
 // Leaving the control is reported once, without a drop being possible there. The release
 // reaches OnDragDrop only when the last report over the control accepted, and OnEndDrag always,

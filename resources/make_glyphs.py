@@ -78,7 +78,7 @@ GLYPHS = {"New": (16, new_game), "About": (16, about), "Help": (16, help_note),
 
 
 def disabled(image):
-    """The classic greyed glyph: the shape in one mid grey at half strength."""
+    """The greyed glyph: the shape in one mid grey at half strength."""
     grey = Image.new("RGBA", image.size, (128, 128, 128, 0))
     grey.putalpha(image.getchannel("A").point(lambda a: a // 2))
     return grey
