@@ -33,12 +33,15 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
     return label;
 }
 
-// A glyph in two states: as drawn, and greyed for a disabled button. The pictures load when
-// first painted.
+// A glyph in two states: as drawn, and greyed for a disabled button, each also at twice the
+// size for scaled screens. The pictures load when first painted, at the size the screen needs.
 QIcon Glyph(const QString& name, QSize size) {
     QIcon icon;
     icon.addFile(QStringLiteral(":/glyphs/%1.png").arg(name), size, QIcon::Normal);
     icon.addFile(QStringLiteral(":/glyphs/%1-disabled.png").arg(name), size, QIcon::Disabled);
+    icon.addFile(QStringLiteral(":/glyphs/%1@2x.png").arg(name), size * 2, QIcon::Normal);
+    icon.addFile(QStringLiteral(":/glyphs/%1-disabled@2x.png").arg(name), size * 2,
+                 QIcon::Disabled);
     return icon;
 }
 

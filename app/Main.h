@@ -151,13 +151,19 @@ class TMainForm : public QWidget {
     void DrawHomeStones(int16_t P);
     void DrawDice();
     void DrawStonePictures();
+    // The window's screen changed its pixel ratio (view/PixelRatio.cpp).
+    void FormPixelRatioChange();
+    void UsePixelRatio(qreal ratio);
 
     // Drag-and-drop of stones (view/DragDrop.cpp).
     void InstallBoardDrag();
+    void LoadHandCursors();
     void BoardMouseDown(int X, int Y);
     void BoardDragOver(int X, int Y, bool& Accept);
     void BoardDragDrop(int X, int Y);
     void BoardEndDrag();
+    void DrawLifted(int16_t P);
+    void DrawCarried(TSmallPoint at);
 
     // Status texts (view/StatusTexts.cpp).
     void UpdatePlayer();
@@ -210,4 +216,5 @@ class TMainForm : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 };

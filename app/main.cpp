@@ -20,7 +20,9 @@ int main(int argc, char* argv[]) {
     fontConfiguration.join();
     QApplication::setApplicationName(QStringLiteral("ZelvoTavla"));
     QApplication::setDesktopFileName(QStringLiteral("org.zelvotavla.ZelvoTavla"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zelvotavla.png")));
+    QIcon icon(QStringLiteral(":/icons/zelvotavla.png"));
+    icon.addFile(QStringLiteral(":/icons/zelvotavla@2x.png"), QSize(96, 96));
+    QApplication::setWindowIcon(icon);
     Platform::SetHelpFile(QStringLiteral("Zelvotav.hlp"));
     TMainForm MainForm;
     // A logout or a shutdown ends the game as its exit button would, and the score is kept.

@@ -19,22 +19,31 @@ void CrowdedPosition(TMainForm& form) {
     form.Points[12] = {Blue, 15};
 }
 
+// The argument is the pixel ratio in hundredths: 100 for a plain screen, 200 for one at twice
+// the density, where the board has four times the pixels.
+void AtRatio(TMainForm& form, const benchmark::State& state) {
+    form.UsePixelRatio(state.range(0) / 100.0);
+}
+
 void BM_DrawBoardOpening(benchmark::State& state) {
     TMainForm& form = Form();
+    AtRatio(form, state);
     form.NewGame();
     for (auto _ : state) form.DrawBoard();
 }
-BENCHMARK(BM_DrawBoardOpening);
+BENCHMARK(BM_DrawBoardOpening)->Arg(100)->Arg(200);
 
 void BM_DrawBoardCrowded(benchmark::State& state) {
     TMainForm& form = Form();
+    AtRatio(form, state);
     CrowdedPosition(form);
     for (auto _ : state) form.DrawBoard();
 }
-BENCHMARK(BM_DrawBoardCrowded);
+BENCHMARK(BM_DrawBoardCrowded)->Arg(100)->Arg(200);
 
 void BM_DrawPoint(benchmark::State& state) {
     TMainForm& form = Form();
+    form.UsePixelRatio(1);
     CrowdedPosition(form);
     const auto P = static_cast<int16_t>(state.range(0));
     for (auto _ : state) form.DrawPoint(P);

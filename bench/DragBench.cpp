@@ -6,12 +6,14 @@
 namespace {
 
 // One mouse move while a stone is carried: restore, save, mask and paint one 38 x 38 block,
-// with the window shown so that asking Qt to repaint the block is part of the cost.
+// with the window shown so that asking Qt to repaint the block is part of the cost. The
+// argument is the pixel ratio in hundredths (200: the block has four times the pixels).
 void BM_DragOverStep(benchmark::State& state) {
     TMainForm form;
     form.ComputerMode = false;
     form.NewGame();
     form.show();
+    form.UsePixelRatio(state.range(0) / 100.0);
     form.Dice[1] = {3, false};
     form.Dice[2] = {1, false};
     form.MovesLeft = 2;
@@ -29,6 +31,6 @@ void BM_DragOverStep(benchmark::State& state) {
     }
     form.BoardEndDrag();
 }
-BENCHMARK(BM_DragOverStep);
+BENCHMARK(BM_DragOverStep)->Arg(100)->Arg(200);
 
 } // namespace

@@ -1,54 +1,65 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Canvas.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 // Shapes are rasterised here rather than by QPainter's shape calls for speed: the board draws
 // about three times faster this way, which shows in the random-games test, where every turn
 // redraws the board. Filling whole rows also gives the exact, symmetric pixels that the
-// classic convention wants, with no antialiasing to switch off.
+// half-open convention wants, with no antialiasing to switch off.
 
 namespace {
 
-QPainter::CompositionMode CompositionFor(TCopyMode mode) {
+// One row of a copy; a loop per mode, so each runs at memory speed.
+void Combine(TCopyMode mode, const QRgb* source, QRgb* dest, int count) {
+    constexpr QRgb opaque = 0xFF000000u;
     switch (mode) {
     case TCopyMode::And:
-        return QPainter::RasterOp_SourceAndDestination;
+        for (int i = 0; i < count; ++i) dest[i] = (source[i] & dest[i]) | opaque;
+        return;
     case TCopyMode::Paint:
-        return QPainter::RasterOp_SourceOrDestination;
+        for (int i = 0; i < count; ++i) dest[i] |= source[i] | opaque;
+        return;
     case TCopyMode::Copy:
-        break;
+        for (int i = 0; i < count; ++i) dest[i] = source[i] | opaque;
+        return;
     }
-    return QPainter::CompositionMode_Source;
 }
 
 } // namespace
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
+    const TDeviceScale scale = Scale();
+    const int left = scale.Edge(x1), right = scale.Edge(x2) - 1;
+    const int top = scale.Edge(y1), bottom = scale.Edge(y2) - 1;
+    if (right < left || bottom < top) return;
+    const int line = scale.LineWidth();
     const TPixels pixels = Pixels();
     const QRgb pen = Opaque(PenColor), brush = Opaque(BrushColor);
-    const int lastX = x2 - 1, lastY = y2 - 1;
-    for (int y = std::max(y1, 0); y <= std::min(lastY, pixels.height - 1); ++y) {
-        if (y == y1 || y == lastY) {
-            pixels.FillRow(y, x1, lastX, pen);
+    for (int y = std::max(top, 0); y <= std::min(bottom, pixels.height - 1); ++y) {
+        if (y < top + line || y > bottom - line) {
+            pixels.FillRow(y, left, right, pen);
         } else {
-            pixels.FillRow(y, x1, x1, pen);
-            pixels.FillRow(y, x1 + 1, lastX - 1, brush);
-            pixels.FillRow(y, lastX, lastX, pen);
+            pixels.FillRow(y, left, std::min(left + line - 1, right), pen);
+            pixels.FillRow(y, left + line, right - line, brush);
+            pixels.FillRow(y, std::max(right - line + 1, left), right, pen);
         }
     }
-    Changed(QRect(QPoint(x1, y1), QPoint(lastX, lastY)));
+    Changed(QRect(QPoint(left, top), QPoint(right, bottom)));
 }
 
 // The ellipse inscribed in the box, filled with the brush: a pixel belongs to it when its
-// centre lies inside.
+// centre lies inside. On a scaled bitmap the box is the device pixels of the board box.
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
-    const int width = x2 - x1, height = y2 - y1;
+    const TDeviceScale scale = Scale();
+    const int left = scale.Edge(x1), top = scale.Edge(y1);
+    const int width = scale.Edge(x2) - left, height = scale.Edge(y2) - top;
+    if (width <= 0 || height <= 0) return;
     if (width != rowsWidth || height != int(rows.size())) {
         // Rows relative to the box; stones all share one size, so this runs rarely.
         const double a = width / 2.0, b = height / 2.0;
@@ -63,33 +74,42 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
     const TPixels pixels = Pixels();
     const QRgb brush = Opaque(BrushColor);
-    for (int i = std::max(0, -y1); i < std::min(int(rows.size()), pixels.height - y1); ++i)
-        pixels.FillRow(y1 + i, x1 + rows[i].left, x1 + rows[i].right, brush);
-    Changed(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    for (int i = std::max(0, -top); i < std::min(height, pixels.height - top); ++i)
+        pixels.FillRow(top + i, left + rows[i].left, left + rows[i].right, brush);
+    Changed(QRect(left, top, width, height));
 }
 
-// Fills the rows between the edges, then draws the edges themselves with the pen, as a
-// one-pixel outline does.
-void TCanvas::Polygon(std::initializer_list<QPoint> corners) {
-    const std::vector<QPoint> points(corners);
-    const size_t n = points.size();
+void TCanvas::Polygon(std::initializer_list<QPoint> points) {
+    corners.assign(points);
+    const size_t n = corners.size();
     if (n < 2) return;
     edges.clear();
-    int top = points[0].y(), bottom = points[0].y();
-    int left = points[0].x(), right = points[0].x();
+    int top = corners[0].y(), bottom = corners[0].y();
+    int left = corners[0].x(), right = corners[0].x();
     for (size_t i = 0; i < n; ++i) {
-        QPoint a = points[i], b = points[i + 1 < n ? i + 1 : 0];
+        QPoint a = corners[i], b = corners[i + 1 < n ? i + 1 : 0];
         top = std::min(top, a.y());
         bottom = std::max(bottom, a.y());
         left = std::min(left, a.x());
         right = std::max(right, a.x());
-        if (a.y() == b.y()) continue;
         if (a.y() > b.y()) std::swap(a, b);
-        const double slope = double(b.x() - a.x()) / (b.y() - a.y());
-        edges.push_back({a.y(), b.y(), double(a.x()), slope});
+        const double slope = a.y() == b.y() ? 0.0 : double(b.x() - a.x()) / (b.y() - a.y());
+        edges.push_back({a.y(), b.y(), double(a.x()), slope, double(b.x())});
     }
-    const QRect touched(QPoint(left, top), QPoint(right, bottom));
+    const QRect box(QPoint(left, top), QPoint(right, bottom));
     const TPixels pixels = Pixels();
+    if (Scale().ratio != 1) {
+        Changed(FillScaledPolygon(pixels, box));
+        return;
+    }
+    FillPolygon(pixels, top, bottom);
+    for (size_t i = 0; i < n; ++i) Line(pixels, corners[i], corners[i + 1 < n ? i + 1 : 0]);
+    Changed(box);
+}
+
+// Fills the rows between the edges; the caller then draws the edges themselves with the pen,
+// as a one-pixel outline does.
+void TCanvas::FillPolygon(const TPixels& pixels, int top, int bottom) {
     const QRgb brush = Opaque(BrushColor);
     top = std::max(top, 0);
     bottom = std::min(bottom, pixels.height - 1);
@@ -105,20 +125,122 @@ void TCanvas::Polygon(std::initializer_list<QPoint> corners) {
             pixels.FillRow(y, int(std::ceil(crossings[i])), int(std::floor(crossings[i + 1])),
                            brush);
     }
-    for (size_t i = 0; i < n; ++i) Line(pixels, points[i], points[i + 1 < n ? i + 1 : 0]);
-    Changed(touched);
+}
+
+// At ratio 1 the polygon with its outline covers the pixels whose centre lies within half a
+// pixel of the polygon through the corner pixels' centres. On a scaled bitmap a device pixel
+// belongs to it when the board pixel around the device pixel's centre touches that polygon:
+// the inside in the brush, each edge's reach in the pen, steps one device pixel apart.
+QRect TCanvas::FillScaledPolygon(const TPixels& pixels, const QRect& box) {
+    const double ratio = Scale().ratio, inverse = 1 / ratio;
+    // Device pixels whose centres lie within half a board pixel of board span lo..hi.
+    const auto reach = [ratio](double lo, double hi) {
+        return Span{int(std::ceil(lo * ratio - 0.5)), int(std::floor((hi + 1) * ratio - 0.5))};
+    };
+    const Span columns = reach(box.left(), box.right());
+    const Span lines = reach(box.top(), box.bottom());
+    const QRgb pen = Opaque(PenColor), brush = Opaque(BrushColor);
+    // A convex polygon in one colour, like every triangle of the board, is one run per row:
+    // from the leftmost to the rightmost reach of its edges.
+    const bool oneRun = pen == brush && Convex();
+    for (int row = std::max(lines.left, 0); row <= std::min(lines.right, pixels.height - 1);
+         ++row) {
+        const double y = (row + 0.5) * inverse - 0.5;
+        if (!oneRun) FillInside(pixels, row, y, reach, brush);
+        double left = 1e9, right = -1e9;
+        for (const Edge& e : edges) {
+            const double from = std::max(double(e.top), y - 0.5);
+            const double to = std::min(double(e.bottom), y + 0.5);
+            if (from > to) continue;
+            double a = e.x, b = e.xBottom;
+            if (e.top != e.bottom) {
+                a = e.x + (from - e.top) * e.slope;
+                b = e.x + (to - e.top) * e.slope;
+            }
+            if (a > b) std::swap(a, b);
+            if (oneRun) {
+                left = std::min(left, a);
+                right = std::max(right, b);
+                continue;
+            }
+            const Span edge = reach(a, b);
+            pixels.FillRow(row, edge.left, edge.right, pen);
+        }
+        if (oneRun && left <= right) {
+            const Span run = reach(left, right);
+            pixels.FillRow(row, run.left, run.right, brush);
+        }
+    }
+    return QRect(QPoint(columns.left, lines.left), QPoint(columns.right, lines.right));
+}
+
+// The rows inside the polygon by the even-odd rule, at board row y of a device row.
+template <typename Reach>
+void TCanvas::FillInside(const TPixels& pixels, int row, double y, const Reach& reach, QRgb brush) {
+    crossings.clear();
+    for (const Edge& e : edges)
+        if (y >= e.top && y < e.bottom) crossings.push_back(e.x + (y - e.top) * e.slope);
+    for (size_t i = 1; i < crossings.size(); ++i)
+        for (size_t j = i; j > 0 && crossings[j - 1] > crossings[j]; --j)
+            std::swap(crossings[j - 1], crossings[j]);
+    for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        const Span inside = reach(crossings[i] + 0.5, crossings[i + 1] - 0.5);
+        pixels.FillRow(row, inside.left, inside.right, brush);
+    }
+}
+
+// Whether the corners turn one way only.
+bool TCanvas::Convex() const {
+    int turns = 0;
+    const size_t n = corners.size();
+    for (size_t i = 0; i < n; ++i) {
+        const QPoint a = corners[i], b = corners[(i + 1) % n], c = corners[(i + 2) % n];
+        const long long cross =
+            1LL * (b.x() - a.x()) * (c.y() - b.y()) - 1LL * (b.y() - a.y()) * (c.x() - b.x());
+        if (cross > 0) turns |= 1;
+        if (cross < 0) turns |= 2;
+    }
+    return turns != 3;
 }
 
 void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sourceRect) {
-    QPainter painter(&bitmap);
-    painter.setCompositionMode(CompositionFor(CopyMode));
-    painter.drawImage(dest, source, sourceRect);
-    Changed(dest);
+    if (&source == &bitmap) {
+        const QImage snapshot = source.copy();
+        CopyRect(dest, snapshot, sourceRect);
+        return;
+    }
+    if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32) {
+        CopyRect(dest, source.convertToFormat(QImage::Format_RGB32), sourceRect);
+        return;
+    }
+    const TDeviceScale to = Scale(), from{source.devicePixelRatio()};
+    const QRect target(to.Edge(dest.x()), to.Edge(dest.y()), to.Extent(dest.width()),
+                       to.Extent(dest.height()));
+    const QPoint origin(from.Edge(sourceRect.x()), from.Edge(sourceRect.y()));
+    const int width = std::min(target.width(), from.Extent(sourceRect.width()));
+    const int height = std::min(target.height(), from.Extent(sourceRect.height()));
+    // Only pixels inside both pictures are copied; the rest of the target stays as it was.
+    const int firstX = std::max({0, -target.x(), -origin.x()});
+    const int lastX = std::min({width, bitmap.width() - target.x(), source.width() - origin.x()});
+    const int firstY = std::max({0, -target.y(), -origin.y()});
+    const int lastY =
+        std::min({height, bitmap.height() - target.y(), source.height() - origin.y()});
+    if (firstX < lastX && firstY < lastY) {
+        const TPixels pixels = Pixels();
+        const int sourceStride = int(source.bytesPerLine() / sizeof(QRgb));
+        const QRgb* sourceFirst = reinterpret_cast<const QRgb*>(source.constBits());
+        for (int y = firstY; y < lastY; ++y) {
+            QRgb* to = pixels.first + (target.y() + y) * pixels.stride + target.x() + firstX;
+            const QRgb* from = sourceFirst + (origin.y() + y) * sourceStride + origin.x() + firstX;
+            Combine(CopyMode, from, to, lastX - firstX);
+        }
+    }
+    Changed(QRect(target.topLeft(), QSize(width, height)));
 }
 
-void TCanvas::Changed(const QRect& touched) {
-    const QRect clipped = touched & bitmap.rect();
-    if (OnChange && !clipped.isEmpty()) OnChange(clipped);
+void TCanvas::Changed(const QRect& device) {
+    const QRect clipped = device & bitmap.rect();
+    if (OnChange && !clipped.isEmpty()) OnChange(Scale().Cover(clipped));
 }
 
 TCanvas::TPixels TCanvas::Pixels() {

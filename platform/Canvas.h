@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/DeviceScale.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -11,11 +13,14 @@
 
 enum class TCopyMode { Copy, And, Paint };
 
-// Drawing on a bitmap with the classic rectangle convention: a shape given as (x1, y1)-(x2, y2)
+// Drawing on a bitmap with the half-open rectangle convention: a shape given as (x1, y1)-(x2, y2)
 // covers x1..x2-1 and y1..y2-1. A rectangle's inside is filled with the brush and its one-pixel
 // outline drawn with the pen; the board never outlines an ellipse or a triangle, so those are
 // filled with the brush and a triangle's edges drawn with the pen. There is no antialiasing:
 // every pixel is exactly one colour.
+//
+// Callers always speak in board pixels. A bitmap with a device pixel ratio (a scaled screen)
+// gets the device pixels that each shape covers, placed by TDeviceScale's one rounding rule.
 class TCanvas {
   public:
     explicit TCanvas(QImage& bitmap) : bitmap(bitmap) {}
@@ -23,20 +28,24 @@ class TCanvas {
     QColor PenColor = Qt::black;
     QColor BrushColor = Qt::white;
     TCopyMode CopyMode = TCopyMode::Copy;
-    // Told the part of the bitmap a shape touched, clipped to it, so the control showing the
-    // bitmap repaints just that part later. Shapes entirely outside the bitmap report nothing.
+    // Told the part of the bitmap a shape touched, clipped to it and in board pixels, so the
+    // control showing the bitmap repaints just that part later. Shapes entirely outside the
+    // bitmap report nothing.
     std::function<void(const QRect&)> OnChange;
 
     void SetColor(QColor penAndBrush) { PenColor = BrushColor = penAndBrush; }
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
     void Polygon(std::initializer_list<QPoint> corners);
-    // Copies sourceRect of source onto dest of this bitmap, combined by CopyMode.
+    // Copies sourceRect of source onto dest of this bitmap, combined by CopyMode, pixel for
+    // pixel: both are placed by the rounding rule and hold Extent() device pixels of their size.
     void CopyRect(const QRect& dest, const QImage& source, const QRect& sourceRect);
 
   private:
     QImage& bitmap;
-    void Changed(const QRect& touched);
+    TDeviceScale Scale() const { return {bitmap.devicePixelRatio()}; }
+    // Reports a block of device pixels.
+    void Changed(const QRect& device);
     // The bitmap's rows, fetched once per shape; rows and pixels outside it are clipped.
     struct TPixels {
         QRgb* first;
@@ -58,12 +67,18 @@ class TCanvas {
         int right = -1;
     };
     struct Edge {
-        int top, bottom; // rows whose centres the edge crosses: top <= y < bottom
-        double x, slope; // crossing at row top, and its change per row
+        int top, bottom;          // rows whose centres the edge crosses: top <= y < bottom
+        double x, slope, xBottom; // crossing at row top, its change per row, and x at bottom
     };
     std::vector<Span> rows; // ellipse rows, relative to the box
     int rowsWidth = 0;
+    std::vector<QPoint> corners;
     std::vector<Edge> edges;
     std::vector<double> crossings;
+    void FillPolygon(const TPixels& pixels, int top, int bottom);
+    QRect FillScaledPolygon(const TPixels& pixels, const QRect& box);
+    template <typename Reach>
+    void FillInside(const TPixels& pixels, int row, double y, const Reach& reach, QRgb brush);
+    bool Convex() const;
     void Line(const TPixels& pixels, QPoint from, QPoint to);
 };

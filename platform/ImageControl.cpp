@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ImageControl.h"
 
+#include "platform/DeviceScale.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,9 +24,48 @@ DragCursors& Cursors() {
     static DragCursors cursors;
     return cursors;
 }
+
+// The picture of a file for a device pixel ratio, and its size in board pixels. At ratio 1 it
+// is the file itself. Otherwise it is the file's "@2x" or "@3x" variant: the first at least as
+// fine as the screen, or the finest there is, brought to the device size with smoothing when
+// none fits exactly.
+QImage PictureFor(const QString& path, qreal ratio, QSize& size) {
+    if (ratio == 1) {
+        QImage picture(path);
+        size = picture.size();
+        return picture;
+    }
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const auto variant = [&](int factor) {
+        return factor == 1 ? path
+                           : path.left(dot) + QStringLiteral("@%1x").arg(factor) + path.mid(dot);
+    };
+    int factor = 1;
+    while (factor < ratio && factor < 3 && QFile::exists(variant(factor + 1))) ++factor;
+    QImage picture(variant(factor));
+    if (picture.isNull()) return picture;
+    size = picture.size() / factor;
+    const TDeviceScale scale{ratio};
+    const QSize device(scale.Extent(size.width()), scale.Extent(size.height()));
+    if (picture.size() != device) {
+        // Smoothing needs true colours; a palette picture would not be scaled.
+        picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                    : QImage::Format_RGB32);
+        picture = picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+QCursor HandCursor(const QString& name, qreal ratio, const QCursor& fallback) {
+    QSize size;
+    const QImage picture = PictureFor(QStringLiteral(":/%1.png").arg(name), ratio, size);
+    return picture.isNull() ? fallback : QCursor(QPixmap::fromImage(picture), 0, 0);
+}
 } // namespace
 
-TImage::TImage(QWidget* parent, const QString& name, int width, int height) : QWidget(parent) {
+TImage::TImage(QWidget* parent, const QString& name, int width, int height)
+    : QWidget(parent), ratio(devicePixelRatioF()) {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Canvas.OnChange = [this](const QRect& touched) { update(touched); };
@@ -31,24 +73,40 @@ TImage::TImage(QWidget* parent, const QString& name, int width, int height) : QW
 }
 
 void TImage::SetSize(int width, int height) {
-    Picture = QImage(width, height, QImage::Format_RGB32);
+    const TDeviceScale scale{ratio};
+    Picture = QImage(scale.Extent(width), scale.Extent(height), QImage::Format_RGB32);
+    Picture.setDevicePixelRatio(ratio);
     Picture.fill(BlankBitmap);
+    loadedFrom.clear();
     resize(width, height);
     update();
 }
 
 bool TImage::LoadPicture(const QString& path) {
-    QImage loaded(path);
+    QSize size;
+    const QImage loaded = PictureFor(path, ratio, size);
     if (loaded.isNull()) return false;
     Picture = loaded.convertToFormat(QImage::Format_RGB32);
-    resize(Picture.size());
+    loadedFrom = path;
+    resize(size);
     update();
     return true;
 }
 
+bool TImage::SetPixelRatio(qreal newRatio) {
+    if (newRatio == ratio) return false;
+    ratio = newRatio;
+    if (loadedFrom.isEmpty() || !LoadPicture(loadedFrom)) SetSize(width(), height());
+    return true;
+}
+
+// The picture's device pixels go to the screen one for one: the painter's scale is the
+// picture's own ratio.
 void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), Picture, event->rect());
+    const QRect area = event->rect();
+    painter.drawImage(area, Picture,
+                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void TImage::BeginDrag(bool immediate) {
@@ -163,9 +221,7 @@ QCursor TImage::NoDropCursor() {
     return Cursors().noDrop;
 }
 
-void TImage::LoadDragCursors(const QString& dragName, const QString& noDropName) {
-    const QPixmap drag(QStringLiteral(":/%1.png").arg(dragName));
-    const QPixmap noDrop(QStringLiteral(":/%1.png").arg(noDropName));
-    SetDragCursors(drag.isNull() ? Cursors().drag : QCursor(drag, 0, 0),
-                   noDrop.isNull() ? Cursors().noDrop : QCursor(noDrop, 0, 0));
+void TImage::LoadDragCursors(const QString& dragName, const QString& noDropName, qreal ratio) {
+    SetDragCursors(HandCursor(dragName, ratio, Cursors().drag),
+                   HandCursor(noDropName, ratio, Cursors().noDrop));
 }

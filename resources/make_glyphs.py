@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the button glyphs (16 x 16, the mode buttons 18 x 18) and the program icon (48 x 48 PNG
-and the same drawing as SVG). Each picture is drawn four times larger and scaled down, so the
-edges are smooth. Run it again only to change the pictures."""
+and the same drawing as SVG), each also at twice the size for scaled screens ("New@2x.png").
+Each picture is drawn four times larger than it is saved and scaled down, so the edges are
+smooth. Run it again only to change the pictures."""
 from pathlib import Path
 
 from PIL import Image, ImageDraw
 
 HERE = Path(__file__).resolve().parent
-SCALE = 4
+SUPERSAMPLING = 4
+SCALE = SUPERSAMPLING  # drawing units per glyph pixel; twice as many for a 2x picture
 BLACK, WHITE = (0, 0, 0, 255), (255, 255, 255, 255)
 
 
@@ -77,7 +79,7 @@ GLYPHS = {"New": (16, new_game), "About": (16, about), "Help": (16, help_note),
 
 
 def disabled(image):
-    """The classic greyed glyph: the shape in one mid grey at half strength."""
+    """The greyed glyph: the shape in one mid grey at half strength."""
     grey = Image.new("RGBA", image.size, (128, 128, 128, 0))
     grey.putalpha(image.getchannel("A").point(lambda a: a // 2))
     return grey
@@ -126,13 +128,18 @@ def icon_svg():
 
 
 def main():
-    for name, (size, paint) in GLYPHS.items():
-        image, draw = canvas(size)
-        paint(draw)
-        glyph = image.resize((size, size), Image.LANCZOS)
-        glyph.save(HERE / "glyphs" / f"{name}.png")
-        disabled(glyph).save(HERE / "glyphs" / f"{name}-disabled.png")
+    global SCALE
+    for factor, suffix in ((1, ""), (2, "@2x")):
+        SCALE = SUPERSAMPLING * factor
+        for name, (size, paint) in GLYPHS.items():
+            image, draw = canvas(size)
+            paint(draw)
+            glyph = image.resize((size * factor, size * factor), Image.LANCZOS)
+            glyph.save(HERE / "glyphs" / f"{name}{suffix}.png")
+            disabled(glyph).save(HERE / "glyphs" / f"{name}-disabled{suffix}.png")
+    SCALE = SUPERSAMPLING
     icon_png().save(HERE / "icons" / "zelvotavla.png")
+    icon_png(96).save(HERE / "icons" / "zelvotavla@2x.png")
     (HERE / "icons" / "zelvotavla.svg").write_text(icon_svg())
 
 

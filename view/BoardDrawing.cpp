@@ -92,10 +92,10 @@ void TMainForm::DrawDice() {
         const auto* picture = findChild<TImage*>(QStringLiteral("Dice%1").arg(Dice[i].Value),
                                                  Qt::FindDirectChildrenOnly);
         if (picture) {
-            const QImage& image = picture->Picture;
-            const int w = image.width();
-            const int h = image.height();
-            Board->Canvas.CopyRect(QRect(X, 200 + (52 - h) / 2, w, h), image, image.rect());
+            const int w = picture->width();
+            const int h = picture->height();
+            Board->Canvas.CopyRect(QRect(X, 200 + (52 - h) / 2, w, h), picture->Picture,
+                                   picture->rect());
         }
         X += 80;
     }

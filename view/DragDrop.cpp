@@ -15,7 +15,13 @@ void TMainForm::InstallBoardDrag() {
     Board->OnDragOver = [this](int X, int Y, bool& Accept) { BoardDragOver(X, Y, Accept); };
     Board->OnDragDrop = [this](int X, int Y) { BoardDragDrop(X, Y); };
     Board->OnEndDrag = [this] { BoardEndDrag(); };
-    TImage::LoadDragCursors(QStringLiteral("OPENHAND"), QStringLiteral("GRABHAND"));
+    LoadHandCursors();
+}
+
+// At the board's pixel ratio, so they are as sharp as the stone they carry.
+void TMainForm::LoadHandCursors() {
+    TImage::LoadDragCursors(QStringLiteral("OPENHAND"), QStringLiteral("GRABHAND"),
+                            Board->PixelRatio());
 }
 
 void TMainForm::BoardMouseDown(int X, int Y) {
@@ -53,16 +59,10 @@ void TMainForm::BoardMouseDown(int X, int Y) {
     }
     GrabOffset = {static_cast<int16_t>(S.X - X), static_cast<int16_t>(S.Y - Y)};
 
-    // Taking the top stone from 6 or 11 empties a layer, which would lift the rest of an upper
-    // stack by 7 pixels; drawn without the rim they stay where they stand during the drag.
-    if (P >= 13 && (N == 6 || N == 11)) StackAtRim = false;
-    Points[P].Count -= 1;
-    DrawPoint(P);
-    StackAtRim = true;
+    DrawLifted(P);
     const QImage& board = Board->Picture;
-    const QSize size = SaveImage->Picture.size();
+    const QSize size = SaveImage->size();
     SaveImage->Canvas.CopyRect(QRect(QPoint(0, 0), size), board, Block(S, size));
-    Points[P].Count += 1;
     DrawPoint(P);
     DrawDice(); // the redrawn place may have covered part of a die
     StonePos = S;
@@ -78,17 +78,35 @@ void TMainForm::BoardDragOver(int X, int Y, bool& Accept) {
         if (Targets[i].Point == P) Accept = true;
     const TSmallPoint next = {static_cast<int16_t>(X + GrabOffset.X),
                               static_cast<int16_t>(Y + GrabOffset.Y)};
-    const QSize size = SaveImage->Picture.size();
+    const QSize size = SaveImage->size();
+    Board->Canvas.CopyRect(Block(StonePos, size), SaveImage->Picture, QRect(QPoint(0, 0), size));
+    DrawCarried(next);
+    StonePos = next;
+}
+
+// Place P without its top stone, as it stands while that stone is carried. Taking the top
+// stone from 6 or 11 empties a layer, which would lift the rest of an upper stack by 7 pixels;
+// drawn without the rim they stay where they stand during the drag.
+void TMainForm::DrawLifted(int16_t P) {
+    const int16_t N = Points[P].Count;
+    if (P >= 13 && (N == 6 || N == 11)) StackAtRim = false;
+    Points[P].Count -= 1;
+    DrawPoint(P);
+    StackAtRim = true;
+    Points[P].Count += 1;
+}
+
+// The carried stone at a corner: save the board under it, then mask and paint the stone.
+void TMainForm::DrawCarried(TSmallPoint at) {
+    const QSize size = SaveImage->size();
     const QRect whole(QPoint(0, 0), size);
     TCanvas& canvas = Board->Canvas;
-    canvas.CopyRect(Block(StonePos, size), SaveImage->Picture, whole);
-    SaveImage->Canvas.CopyRect(whole, Board->Picture, Block(next, size));
+    SaveImage->Canvas.CopyRect(whole, Board->Picture, Block(at, size));
     canvas.CopyMode = TCopyMode::And;
-    canvas.CopyRect(Block(next, size), MaskImage->Picture, whole);
+    canvas.CopyRect(Block(at, size), MaskImage->Picture, whole);
     canvas.CopyMode = TCopyMode::Paint;
-    canvas.CopyRect(Block(next, size), (DragColor == Red ? RedStone : BlueStone)->Picture, whole);
+    canvas.CopyRect(Block(at, size), (DragColor == Red ? RedStone : BlueStone)->Picture, whole);
     canvas.CopyMode = TCopyMode::Copy;
-    StonePos = next;
 }
 
 // Of several dice that lead to the same place, the lowest-numbered one is played.

@@ -65,20 +65,24 @@ def opening_mismatches(board):
 
 
 @lru_cache(maxsize=None)
-def die_pictures():
-    return {value: Image.open(RESOURCES / f"Dice{value}.png").convert("RGB")
+def die_pictures(scale=1):
+    """The six die pictures as drawn for a screen of that pixel ratio (1, 2 or 3)."""
+    suffix = "" if scale == 1 else f"@{scale}x"
+    return {value: Image.open(RESOURCES / f"Dice{value}{suffix}.png").convert("RGB")
             for value in range(1, 7)}
 
 
-def read_die(board, x):
-    """The value whose picture the 40 x 40 block at x matches exactly; None if none does."""
-    block = board.crop((x, DICE_Y, x + 40, DICE_Y + 40))
-    for value, picture in die_pictures().items():
+def read_die(board, x, scale=1):
+    """The value whose picture the 40 x 40 block at x matches exactly; None if none does. On a
+    board shown at a pixel ratio, the block and the picture are that many times larger."""
+    left, top, side = x * scale, DICE_Y * scale, 40 * scale
+    block = board.crop((left, top, left + side, top + side))
+    for value, picture in die_pictures(scale).items():
         if ImageChops.difference(block, picture).getbbox() is None:
             return value
     return None
 
 
-def read_dice(board, xs):
+def read_dice(board, xs, scale=1):
     """The dice at xs, None for each block that shows no die."""
-    return tuple(read_die(board, x) for x in xs)
+    return tuple(read_die(board, x, scale) for x in xs)

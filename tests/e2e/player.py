@@ -57,9 +57,12 @@ def copy_program(binary, folder=None):
 class Player:
     """The game's window as a player sees it, in a private X server."""
 
-    def __init__(self, binary, env=None, home=None, user=None):
+    def __init__(self, binary, env=None, home=None, user=None, scale=1):
         """Runs a private copy of binary; given a home folder, runs the program where it is
-        (installed), with that home, as the given user (a uid) when one is given."""
+        (installed), with that home, as the given user (a uid) when one is given. A scale
+        other than 1 runs it as on a screen of that pixel ratio (QT_SCALE_FACTOR); the methods
+        below still take points in the window's own pixels and scale them."""
+        self.scale = scale
         self.own_folder = home is None
         if home is not None:
             self.program = Path(binary)
@@ -68,10 +71,12 @@ class Player:
             self.program = copy_program(binary)
             self.folder = self.program.parent
         self.final_errors = None
-        self.session = XSession()
+        self.session = XSession(*(round(side * max(scale, 1)) for side in (1024, 768)))
         self.settings = self.folder / (self.program.stem + ".INI")
         self.errors = self.folder / "stderr.txt"
         environment = dict(self.session.env, **(env or {}))
+        if scale != 1:
+            environment["QT_SCALE_FACTOR"] = str(scale)
         environment["XDG_CONFIG_HOME"] = str(self.folder / "config")
         environment["HOME"] = str(self.folder)
         try:
@@ -121,10 +126,10 @@ class Player:
         return self.session.utf8_title(window)
 
     def screen_point(self, x, y):
-        return self.left + x, self.top + y
+        return self.left + round(x * self.scale), self.top + round(y * self.scale)
 
     def board_point(self, x, y):
-        return self.left + BOARD_IN_WINDOW[0] + x, self.top + BOARD_IN_WINDOW[1] + y
+        return self.screen_point(BOARD_IN_WINDOW[0] + x, BOARD_IN_WINDOW[1] + y)
 
     def click_at(self, x, y, repeat=1):
         """Clicks a point of the client area."""
@@ -159,9 +164,11 @@ class Player:
         return self.session.screenshot()
 
     def board_picture(self, shot=None):
+        """The board as it is on the screen, in screen pixels."""
         shot = shot or self.screenshot()
         bx, by = self.board_point(0, 0)
-        return shot.crop((bx, by, bx + BOARD_SIZE[0], by + BOARD_SIZE[1]))
+        width, height = (round(side * self.scale) for side in BOARD_SIZE)
+        return shot.crop((bx, by, bx + width, by + height))
 
     def window_picture(self, shot=None):
         """The client area: board and panel."""
@@ -171,8 +178,8 @@ class Player:
     def panel_picture(self, shot=None):
         """Everything of the window right of the board: the score and the dice label."""
         shot = shot or self.screenshot()
-        return shot.crop((self.left + BOARD_IN_WINDOW[0] + BOARD_SIZE[0] + 1, self.top,
-                          self.left + self.width, self.top + self.height))
+        return shot.crop((self.screen_point(BOARD_IN_WINDOW[0] + BOARD_SIZE[0] + 1, 0)[0],
+                          self.top, self.left + self.width, self.top + self.height))
 
     def other_windows(self):
         """The visible named windows of the game besides the main one: (id, title, geometry)."""

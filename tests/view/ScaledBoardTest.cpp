@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/ScreensFixture.h"
+
+#include "support/MouseDrag.h"
+#include "view/BoardGeometry.h"
+
+#include <map>
+#include <vector>
+
+using namespace MouseDrag;
+
+// The board drawn at the device resolution of scaled screens, probed in device pixels.
+namespace {
+constexpr QRgb Aqua = 0x00FFFF, Black = 0x000000, Gray = 0x808080, Silver = 0xC0C0C0,
+               Fuchsia = 0xFF00FF, Maroon = 0x800000, BlueFace = 0x0000FF, Navy = 0x000080;
+
+struct Probe {
+    int x, y; // device pixels
+    QRgb color;
+    const char* what;
+};
+} // namespace
+
+class ScaledBoardTest : public ScreensFixture {
+  protected:
+    void ExpectDevicePixels(const std::vector<Probe>& probes) {
+        for (const Probe& p : probes)
+            EXPECT_EQ(DevicePixel(p.x, p.y), p.color)
+                << "ratio " << Ratio() << ": " << p.what << " at (" << p.x << ", " << p.y << ") is "
+                << std::hex << DevicePixel(p.x, p.y);
+    }
+    // Lengths of the black runs along a device row or column.
+    std::vector<int> BlackRuns(int fixed, bool alongRow) const {
+        const QImage& picture = form->Board->Picture;
+        std::vector<int> runs;
+        int run = 0;
+        const int length = alongRow ? picture.width() : picture.height();
+        for (int i = 0; i <= length; ++i) {
+            const bool black =
+                i < length && (alongRow ? DevicePixel(i, fixed) : DevicePixel(fixed, i)) == Black;
+            if (black) {
+                ++run;
+            } else if (run > 0) {
+                runs.push_back(run);
+                run = 0;
+            }
+        }
+        return runs;
+    }
+};
+
+TEST_F(ScaledBoardTest, FrameLinesStandWhereTheRoundingRulePutsThem) {
+    // Each line's device pixels and its neighbours on either side.
+    const std::map<double, std::vector<Probe>> tables = {
+        {2.0,
+         {
+             {77, 200, Aqua, "tray column, inside"},
+             {78, 200, Black, "tray column line"},
+             {79, 200, Black, "tray column line"},
+             {80, 200, Aqua, "point 24's column"},
+             {78, 800, Black, "tray column line, lower half"},
+             {79, 800, Black, "tray column line, lower half"},
+             {559, 200, Aqua, "point 19's column"},
+             {560, 200, Black, "bar's left line"},
+             {561, 200, Black, "bar's left line"},
+             {562, 200, Aqua, "bar"},
+             {637, 800, Aqua, "bar"},
+             {638, 800, Black, "bar's right line"},
+             {639, 800, Black, "bar's right line"},
+             {640, 800, Aqua, "point 7's column"},
+             {40, 399, Aqua, "blue tray"},
+             {40, 400, Black, "line above the gap"},
+             {40, 401, Black, "line above the gap"},
+             {40, 402, Aqua, "gap between the trays"},
+             {40, 501, Aqua, "gap between the trays"},
+             {40, 502, Black, "line below the gap"},
+             {40, 503, Black, "line below the gap"},
+             {40, 504, Aqua, "red tray"},
+         }},
+        {1.5,
+         {
+             {58, 150, Aqua, "tray column, inside"},
+             {59, 150, Black, "tray column line"},
+             {60, 150, Aqua, "point 24's column"},
+             {59, 600, Black, "tray column line, lower half"},
+             {419, 150, Aqua, "point 19's column"},
+             {420, 150, Black, "bar's left line"},
+             {421, 150, Aqua, "bar"},
+             {478, 600, Aqua, "bar"},
+             {479, 600, Black, "bar's right line"},
+             {480, 600, Aqua, "point 7's column"},
+             {30, 299, Aqua, "blue tray"},
+             {30, 300, Black, "line above the gap"},
+             {30, 301, Aqua, "gap between the trays"},
+             {30, 376, Aqua, "gap between the trays"},
+             {30, 377, Black, "line below the gap"},
+             {30, 378, Aqua, "red tray"},
+         }},
+    };
+    for (const auto& [ratio, probes] : tables) {
+        ASSERT_TRUE(MoveToScreen(ratio));
+        ClearBoard();
+        form->DrawBoard();
+        ASSERT_EQ(Ratio(), ratio);
+        ExpectDevicePixels(probes);
+    }
+}
+
+// On every scaled screen, fractional ones too, the empty board's black lines are all equally
+// wide: three across the rows of the board, two down the tray column. (Near the top and bottom
+// edges the triangles' corners cover the bar's lines, at ratio 1 too.)
+TEST_F(ScaledBoardTest, EveryFrameLineHasTheSameWidthAtEveryRatio) {
+    for (const double ratio : {1.25, 1.5, 1.75, 2.0}) {
+        ASSERT_TRUE(MoveToScreen(ratio));
+        ClearBoard();
+        form->DrawBoard();
+        const std::vector<int> three(3, LineWidth()), two(2, LineWidth());
+        for (const int y : {10, 100, 199, 252, 300, 440})
+            EXPECT_EQ(BlackRuns(Edge(y), true), three) << "ratio " << ratio << ", row " << y;
+        for (const int x : {0, 7, 20, 38})
+            EXPECT_EQ(BlackRuns(Edge(x), false), two) << "ratio " << ratio << ", column " << x;
+    }
+}
+
+TEST_F(ScaledBoardTest, StonesShowRimAndFaceInDevicePixels) {
+    const std::map<double, std::vector<Probe>> tables = {
+        {2.0,
+         {
+             {280, 858, Fuchsia, "red face"},
+             {280, 826, Fuchsia, "top row of the red face"},
+             {280, 825, Gray, "above the red stone"},
+             {242, 857, Fuchsia, "leftmost column of the red face"},
+             {241, 857, Aqua, "left of the red stone"},
+             {280, 896, Maroon, "red rim"},
+             {280, 901, Maroon, "lowest row of the red rim"},
+             {280, 902, Gray, "below the red stone"},
+             {1000, 34, BlueFace, "blue face"},
+             {1000, 77, Navy, "lowest row of the blue rim"},
+             {1000, 78, Silver, "below the blue stone"},
+         }},
+        {1.5,
+         {
+             {210, 644, Fuchsia, "red face"},
+             {210, 620, Fuchsia, "top row of the red face"},
+             {210, 619, Gray, "above the red stone"},
+             {182, 643, Fuchsia, "leftmost column of the red face"},
+             {181, 643, Aqua, "left of the red stone"},
+             {210, 672, Maroon, "red rim"},
+             {210, 676, Maroon, "lowest row of the red rim"},
+             {210, 677, Gray, "below the red stone"},
+             {750, 26, BlueFace, "blue face"},
+             {750, 58, Navy, "lowest row of the blue rim"},
+             {750, 59, Silver, "below the blue stone"},
+         }},
+    };
+    for (const auto& [ratio, probes] : tables) {
+        ASSERT_TRUE(MoveToScreen(ratio));
+        Position({{3, Red, 1}, {14, Blue, 1}});
+        form->DrawBoard();
+        ExpectDevicePixels(probes);
+    }
+}
+
+// The left edge of point 5's triangle, row by row: it moves one device pixel at a time, as far
+// as the edge runs, and where an enlarged picture would jump by whole board pixels.
+TEST_F(ScaledBoardTest, TriangleEdgesStepOneDevicePixelAtATime) {
+    for (const double ratio : {1.5, 2.0}) {
+        ASSERT_TRUE(MoveToScreen(ratio));
+        ClearBoard();
+        form->DrawBoard();
+        int previous = -1, travelled = 0, oddSteps = 0;
+        for (int y = Edge(270); y < Edge(440); ++y) {
+            int first = Edge(200);
+            while (DevicePixel(first, y) != Gray) ++first;
+            if (previous >= 0) {
+                ASSERT_TRUE(previous - first == 0 || previous - first == 1)
+                    << "ratio " << ratio << ", row " << y << ": from " << previous << " to "
+                    << first;
+                travelled += previous - first;
+                if (previous != first && first % 2 != 0) ++oddSteps;
+            }
+            previous = first;
+        }
+        // From y 270 to 440 the edge runs 17 board pixels to the left.
+        EXPECT_NEAR(travelled, 17 * ratio, 1.0) << "ratio " << ratio;
+        EXPECT_GT(oddSteps, 4) << "ratio " << ratio << ": steps only at whole board pixels";
+    }
+}
+
+// While a stone is carried at a ratio, the board outside its block is exactly the board
+// without it, after every step; releasing it where it may not go leaves the board as before.
+TEST_F(ScaledBoardTest, ACarriedStonesBlockIsRestoredExactly) {
+    for (const double ratio : {1.5, 2.0, 1.25}) {
+        ASSERT_TRUE(MoveToScreen(ratio));
+        Position({{8, Red, 2}, {5, Blue, 2}, {19, Blue, 2}});
+        SetDice({3, 1});
+        form->DrawBoard();
+        form->DrawLifted(8); // as the pick-up draws it, the place's triangle included
+        form->DrawDice();
+        const QImage lifted = form->Board->Picture.copy();
+        form->DrawBoard();
+        form->DrawDice();
+        const QImage before = form->Board->Picture.copy();
+
+        Press(form->Board, TopStone(*form, 8));
+        for (const int16_t over : {10, 11, 9}) {
+            MoveTo(form->Board, Over(over));
+            const int size = int(std::ceil(38 * ratio));
+            const QRect block(Edge(form->StonePos.X), Edge(form->StonePos.Y), size, size);
+            const QImage& picture = form->Board->Picture;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (!block.contains(x, y)) {
+                        ASSERT_EQ(picture.pixel(x, y), lifted.pixel(x, y))
+                            << "ratio " << ratio << ", over " << over << ": " << x << "," << y;
+                    }
+            EXPECT_EQ(DevicePixel(block.center().x(), Edge(form->StonePos.Y + 16)), Fuchsia)
+                << "ratio " << ratio << ": the stone follows the pointer";
+        }
+        Release(form->Board, Over(5));
+        EXPECT_EQ(form->Board->Picture, before) << "ratio " << ratio;
+        EXPECT_EQ(form->Points[8].Count, 2);
+    }
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Main.h"
+
+#include <QEvent>
+
+// A move to a screen with another pixel ratio, or a change of the screen's own ratio.
+bool TMainForm::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        FormPixelRatioChange();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TMainForm::FormPixelRatioChange() {
+    UsePixelRatio(devicePixelRatioF());
+}
+
+// Every picture of the window is made again at the new ratio and the board is drawn once. A
+// stone being carried is lifted again, so the drag goes on where it was.
+void TMainForm::UsePixelRatio(qreal ratio) {
+    if (ratio == Board->PixelRatio()) return;
+    for (TImage* picture : findChildren<TImage*>()) picture->SetPixelRatio(ratio);
+    DrawStonePictures();
+    LoadHandCursors();
+    DrawBoard();
+    const bool carrying = Board->DragRequested();
+    if (carrying) DrawLifted(DragFrom);
+    if (MovesLeft > 0) DrawDice();
+    if (carrying) DrawCarried(StonePos);
+}
