@@ -4,6 +4,7 @@
 #include "platform/GroupBox.h"
 #include "platform/HelpViewer.h"
 #include "platform/ModalBoxes.h"
+#include "platform/Pictures.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <memory>
 #include <qdrawutil.h>
@@ -32,12 +34,16 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
     return label;
 }
 
-// A glyph in two states: as drawn, and greyed for a disabled button. The pictures load when
-// first painted.
-QIcon Glyph(const QString& name, QSize size) {
+// A glyph in two states: as drawn, and greyed for a disabled button. Both are read here, so
+// the first paint finds them ready.
+QIcon Glyph(const QString& name) {
+    const auto picture = [](const QString& file) {
+        return QPixmap::fromImage(
+            Platform::ReadPicture(QStringLiteral(":/glyphs/%1.png").arg(file)));
+    };
     QIcon icon;
-    icon.addFile(QStringLiteral(":/glyphs/%1.png").arg(name), size, QIcon::Normal);
-    icon.addFile(QStringLiteral(":/glyphs/%1-disabled.png").arg(name), size, QIcon::Disabled);
+    icon.addPixmap(picture(name), QIcon::Normal);
+    icon.addPixmap(picture(name + QStringLiteral("-disabled")), QIcon::Disabled);
     return icon;
 }
 
@@ -67,7 +73,7 @@ QToolButton* MakeSpeedButton(QWidget* parent, const QString& name, const QString
     button->setFocusPolicy(Qt::NoFocus);
     // The opponent buttons show their glyph alone, a little larger.
     const QSize glyphSize = caption.isEmpty() ? QSize(18, 18) : QSize(16, 16);
-    button->setIcon(Glyph(glyph, glyphSize));
+    button->setIcon(Glyph(glyph));
     button->setIconSize(glyphSize);
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
                                                  : Qt::ToolButtonTextBesideIcon);

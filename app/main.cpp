@@ -1,9 +1,11 @@
 #include "app/Main.h"
 
 #include "platform/HelpViewer.h"
+#include "platform/Pictures.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
@@ -15,7 +17,8 @@ int main(int argc, char* argv[]) {
     fontConfiguration.join();
     QApplication::setApplicationName(QStringLiteral("ZelvoTavla"));
     QApplication::setDesktopFileName(QStringLiteral("org.zelvotavla.ZelvoTavla"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zelvotavla.png")));
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(Platform::ReadPicture(QStringLiteral(":/icons/zelvotavla.png")))));
     Platform::SetHelpFile(QStringLiteral("Zelvotav.hlp"));
     TMainForm MainForm;
     MainForm.show();

@@ -1,5 +1,7 @@
 #include "platform/ImageControl.h"
 
+#include "platform/Pictures.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -35,7 +37,7 @@ void TImage::SetSize(int width, int height) {
 }
 
 bool TImage::LoadPicture(const QString& path) {
-    QImage loaded(path);
+    const QImage loaded = Platform::ReadPicture(path);
     if (loaded.isNull()) return false;
     Picture = loaded.convertToFormat(QImage::Format_RGB32);
     resize(Picture.size());
@@ -140,8 +142,10 @@ QCursor TImage::NoDropCursor() {
 }
 
 void TImage::LoadDragCursors(const QString& dragName, const QString& noDropName) {
-    const QPixmap drag(QStringLiteral(":/%1.png").arg(dragName));
-    const QPixmap noDrop(QStringLiteral(":/%1.png").arg(noDropName));
+    const QPixmap drag =
+        QPixmap::fromImage(Platform::ReadPicture(QStringLiteral(":/%1.png").arg(dragName)));
+    const QPixmap noDrop =
+        QPixmap::fromImage(Platform::ReadPicture(QStringLiteral(":/%1.png").arg(noDropName)));
     SetDragCursors(drag.isNull() ? Cursors().drag : QCursor(drag, 0, 0),
                    noDrop.isNull() ? Cursors().noDrop : QCursor(noDrop, 0, 0));
 }
