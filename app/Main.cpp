@@ -5,6 +5,7 @@
 #include "platform/GroupBox.h"
 #include "platform/HelpViewer.h"
 #include "platform/ModalBoxes.h"
+#include "platform/Pictures.h"
 #include "platform/Random.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <memory>
 #include <qdrawutil.h>
@@ -34,14 +36,19 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 }
 
 // A glyph in two states: as drawn, and greyed for a disabled button, each also at twice the
-// size for scaled screens. The pictures load when first painted, at the size the screen needs.
-QIcon Glyph(const QString& name, QSize size) {
+// size for scaled screens. All are read here, so the first paint finds them ready.
+QIcon Glyph(const QString& name) {
+    const auto picture = [](const QString& file, qreal ratio) {
+        QPixmap pixmap =
+            QPixmap::fromImage(Platform::ReadPicture(QStringLiteral(":/glyphs/%1.png").arg(file)));
+        pixmap.setDevicePixelRatio(ratio);
+        return pixmap;
+    };
     QIcon icon;
-    icon.addFile(QStringLiteral(":/glyphs/%1.png").arg(name), size, QIcon::Normal);
-    icon.addFile(QStringLiteral(":/glyphs/%1-disabled.png").arg(name), size, QIcon::Disabled);
-    icon.addFile(QStringLiteral(":/glyphs/%1@2x.png").arg(name), size * 2, QIcon::Normal);
-    icon.addFile(QStringLiteral(":/glyphs/%1-disabled@2x.png").arg(name), size * 2,
-                 QIcon::Disabled);
+    icon.addPixmap(picture(name, 1), QIcon::Normal);
+    icon.addPixmap(picture(name + QStringLiteral("-disabled"), 1), QIcon::Disabled);
+    icon.addPixmap(picture(name + QStringLiteral("@2x"), 2), QIcon::Normal);
+    icon.addPixmap(picture(name + QStringLiteral("-disabled@2x"), 2), QIcon::Disabled);
     return icon;
 }
 
@@ -71,7 +78,7 @@ QToolButton* MakeSpeedButton(QWidget* parent, const QString& name, const QString
     button->setFocusPolicy(Qt::NoFocus);
     // The opponent buttons show their glyph alone, a little larger.
     const QSize glyphSize = caption.isEmpty() ? QSize(18, 18) : QSize(16, 16);
-    button->setIcon(Glyph(glyph, glyphSize));
+    button->setIcon(Glyph(glyph));
     button->setIconSize(glyphSize);
     button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
                                                  : Qt::ToolButtonTextBesideIcon);
