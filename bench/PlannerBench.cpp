@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "support/RandomPlay.h"
 
 #include "platform/ModalBoxes.h"
 #include "platform/Random.h"
@@ -26,34 +27,10 @@ TMainForm& Form() {
     static TMainForm* form = [] {
         Platform::SetModalRunner([](QDialog&) { return int(QDialog::Accepted); });
         auto* made = new TMainForm;
-        made->Board->SetSize(1, 1);
+        ShrinkBoard(*made);
         return made;
     }();
     return *form;
-}
-
-void RandomRedMove(TMainForm& game, std::mt19937& choose) {
-    struct Move {
-        int16_t from, to, die;
-    };
-    std::vector<Move> moves;
-    for (int16_t P = 1; P <= RedBar; ++P) {
-        if (game.Points[P].Color != Red) continue;
-        if (game.Points[RedBar].Count > 0 && P != RedBar) continue;
-        for (int16_t j = 1; j <= 4; ++j) {
-            if (game.Dice[j].Used) continue;
-            const int16_t D = game.Dice[j].Value;
-            const int16_t T = TMainForm::CkHome(P - D);
-            if (T == RedTray ? game.CanBearRed(P, D) : game.CanLandOn(T, Red))
-                moves.push_back({P, T, j});
-        }
-    }
-    if (moves.empty()) return;
-    const Move m = moves[choose() % moves.size()];
-    game.ApplyMove(m.from, m.to, m.die, Red);
-    game.UpdateMoves();
-    game.CkWinner();
-    if (!game.GameOver) game.CanMove();
 }
 
 // A plan has just been stored when the timer runs at the start of a move and the board still
@@ -84,7 +61,7 @@ const std::vector<Position>& Sample() {
                 bool firstMove = game.FirstMove;
                 while (!game.BlueTurn && game.MovesLeft > 0 && !game.GameOver) {
                     firstMove = game.FirstMove;
-                    RandomRedMove(game, choose);
+                    PlayRandomMove(game, choose);
                 }
                 PlayComputerTurn(game, firstMove, recorded);
             }

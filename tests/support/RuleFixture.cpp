@@ -1,7 +1,5 @@
 #include "support/RuleFixture.h"
 
-#include <sstream>
-
 RuleSnapshot TakeSnapshot(const TMainForm& form) {
     return {form.Points,
             form.Dice,
@@ -10,16 +8,6 @@ RuleSnapshot TakeSnapshot(const TMainForm& form) {
             form.MovesLeft,
             form.AllHome,
             form.Timer1->isActive()};
-}
-
-bool SameMove(const TMove& a, const TMove& b) {
-    return a.From == b.From && a.Die == b.Die && a.To == b.To;
-}
-
-std::string Describe(const TMove& move) {
-    std::ostringstream text;
-    text << "(" << move.From << ", " << move.Die << ", " << move.To << ")";
-    return text.str();
 }
 
 std::string SnapshotDifference(const RuleSnapshot& before, const RuleSnapshot& after) {
