@@ -6,12 +6,7 @@ namespace {
 
 // The new game's position with some places changed by Red's first move.
 std::vector<Stones> AfterRed(std::initializer_list<Stones> changed) {
-    std::map<int16_t, Stones> stacks;
-    for (const Stones& stack : NewGameStacks) stacks[stack.place] = stack;
-    for (const Stones& stack : changed) stacks[stack.place] = stack;
-    std::vector<Stones> position;
-    for (const auto& [place, stack] : stacks) position.push_back(stack);
-    return position;
+    return Changed(NewGameStacks, changed);
 }
 
 } // namespace

@@ -9,8 +9,7 @@
 // winner alone stores the same plan, and the loser alone stores a different one, so that a
 // planner asking the loser first plays differently.
 //
-// Bearing off and the bar never compete: AllHome means that no Blue stone is on the bar. Nor do
-// the bar and the race: with a stone on Blue's bar every Red stone on the board is in contact.
+// Bearing off and the bar never compete: AllHome means that no Blue stone is on the bar.
 
 namespace {
 
@@ -38,6 +37,12 @@ const NamedRule EnterFromTheBar{"GetOffBar", [](TMainForm& f) {
                                     f.GetOffBar();
                                     return f.Timer1->isActive();
                                 }};
+
+// One Blue stone on the bar and a blot on 2; no Red stone on an entry place.
+const std::vector<Stones> OneOnTheBar = {
+    {BlueBar, Blue, 1}, {2, Blue, 1}, {12, Blue, 5}, {17, Blue, 4}, {19, Blue, 4},
+    {6, Red, 2},        {8, Red, 3},  {13, Red, 5},  {24, Red, 5},
+};
 
 struct OrderCase {
     std::string what;
@@ -102,14 +107,7 @@ TEST_F(RuleOrderTest, OpeningBearingOffBarAndRaceComeBeforeTheTacticalRules) {
         {"the opening table after Red ran a back stone to 13",
          Call("OpeningMove", &TMainForm::OpeningMove),
          Call("CanMakeBuilder", &TMainForm::CanMakeBuilder),
-         {{6, Red, 5},
-          {8, Red, 3},
-          {13, Red, 6},
-          {24, Red, 1},
-          {1, Blue, 2},
-          {12, Blue, 5},
-          {17, Blue, 3},
-          {19, Blue, 5}},
+         Changed(NewGameStacks, {{13, Red, 6}, {24, Red, 1}}),
          {6, 5},
          {{7, 2, 12}, {1, 1, 7}},
          true},
@@ -122,29 +120,13 @@ TEST_F(RuleOrderTest, OpeningBearingOffBarAndRaceComeBeforeTheTacticalRules) {
         {"one stone on the bar enters before any tactical rule",
          EnterFromTheBar,
          Call("HitHomeBlot", &TMainForm::HitHomeBlot, 6),
-         {{BlueBar, Blue, 1},
-          {1, Blue, 1},
-          {12, Blue, 5},
-          {17, Blue, 4},
-          {19, Blue, 4},
-          {6, Red, 1},
-          {8, Red, 3},
-          {13, Red, 5},
-          {24, Red, 6}},
+         Changed(OneOnTheBar, {{2, Blue, 0}, {1, Blue, 1}, {6, Red, 1}, {24, Red, 6}}),
          {5, 3},
          {{BlueBar, 1, 5}}},
         {"the 5 on die 1: the anchor on 5, exchanged so that the bar stone enters first",
          Call("CanAdvanceAnchor", &TMainForm::CanAdvanceAnchor, 5),
          EnterFromTheBar,
-         {{BlueBar, Blue, 1},
-          {2, Blue, 1},
-          {12, Blue, 5},
-          {17, Blue, 4},
-          {19, Blue, 4},
-          {6, Red, 2},
-          {8, Red, 3},
-          {13, Red, 5},
-          {24, Red, 5}},
+         OneOnTheBar,
          {5, 3},
          {{2, 2, 5}, {BlueBar, 1, 5}},
          false,
@@ -152,29 +134,21 @@ TEST_F(RuleOrderTest, OpeningBearingOffBarAndRaceComeBeforeTheTacticalRules) {
         {"the 5 on die 2: the anchor on 5 as the rule stores it",
          Call("CanAdvanceAnchor", &TMainForm::CanAdvanceAnchor, 5),
          EnterFromTheBar,
-         {{BlueBar, Blue, 1},
-          {2, Blue, 1},
-          {12, Blue, 5},
-          {17, Blue, 4},
-          {19, Blue, 4},
-          {6, Red, 2},
-          {8, Red, 3},
-          {13, Red, 5},
-          {24, Red, 5}},
+         OneOnTheBar,
          {3, 5},
          {{2, 1, 5}, {BlueBar, 2, 5}}},
         {"two stones on the bar: one entry, no anchor",
          EnterFromTheBar,
          Call("CanAdvanceAnchor", &TMainForm::CanAdvanceAnchor, 5),
-         {{BlueBar, Blue, 2},
-          {2, Blue, 1},
-          {12, Blue, 5},
-          {17, Blue, 4},
-          {19, Blue, 3},
-          {6, Red, 2},
-          {8, Red, 3},
-          {13, Red, 5},
-          {24, Red, 5}},
+         Changed(OneOnTheBar, {{BlueBar, Blue, 2}, {19, Blue, 3}}),
+         {5, 3},
+         {{BlueBar, 1, 5}}},
+        // No game reaches this either: Red has borne off every stone. Only then is there no
+        // contact while a Blue stone waits on the bar.
+        {"a stone on the bar enters before the race is run",
+         EnterFromTheBar,
+         Call("CanRun", &TMainForm::CanRun),
+         {{BlueBar, Blue, 1}, {10, Blue, 2}, {BlueTray, Blue, 12}, {RedTray, Red, 15}},
          {5, 3},
          {{BlueBar, 1, 5}}},
         {"a race: the rearmost stone runs before a builder is brought",

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 // A stack of stones of one colour on one place, the unit of every test position.
@@ -24,3 +25,5 @@ void ClearBoard(TMainForm& game);
 void Put(TMainForm& game, const Stones& stack);
 // Empties the board, then puts the given stacks.
 void SetPosition(TMainForm& game, const std::vector<Stones>& stacks);
+// The base position with some places changed: a stack given replaces the one on its place.
+std::vector<Stones> Changed(std::span<const Stones> base, std::initializer_list<Stones> changes);
