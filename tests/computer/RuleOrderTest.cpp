@@ -38,7 +38,7 @@ const NamedRule EnterFromTheBar{"GetOffBar", [](TMainForm& f) {
                                     return f.Timer1->isActive();
                                 }};
 
-// One Blue stone on the bar and a blot on 2; no Red stone on an entry place.
+// One Blue stone on the bar and a blot on 2; a 3 and a 5 enter on empty places.
 const std::vector<Stones> OneOnTheBar = {
     {BlueBar, Blue, 1}, {2, Blue, 1}, {12, Blue, 5}, {17, Blue, 4}, {19, Blue, 4},
     {6, Red, 2},        {8, Red, 3},  {13, Red, 5},  {24, Red, 5},
