@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/About.h"
 
+#include "platform/Pictures.h"
 #include "platform/WindowPlace.h"
 
 #include <QFont>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <qdrawutil.h>
 
@@ -35,7 +37,7 @@ QLabel* MakeIcon(QWidget* parent, const QString& name, const QString& picture, i
     auto* icon = new QLabel(parent);
     icon->setObjectName(name);
     icon->setGeometry(x, y, 33, 33);
-    icon->setPixmap(QPixmap(picture));
+    icon->setPixmap(QPixmap::fromImage(Platform::ReadPicture(picture)));
     icon->setScaledContents(true);
     return icon;
 }

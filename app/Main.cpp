@@ -5,6 +5,7 @@
 #include "platform/GroupBox.h"
 #include "platform/HelpViewer.h"
 #include "platform/ModalBoxes.h"
+#include "platform/Pictures.h"
 #include "platform/Random.h"
 #include "platform/WindowPlace.h"
 
@@ -14,6 +15,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <memory>
 #include <qdrawutil.h>
 
@@ -34,14 +36,19 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
 }
 
 // A glyph in two states: as drawn, and greyed for a disabled button, each also at twice the
-// size for scaled screens. The pictures load when first painted, at the size the screen needs.
-QIcon Glyph(const QString& name, QSize size) {
+// size for scaled screens. All are read here, so the first paint finds them ready.
+QIcon Glyph(const QString& name) {
+    const auto picture = [](const QString& file, qreal ratio) {
+        QPixmap pixmap =
+            QPixmap::fromImage(Platform::ReadPicture(QStringLiteral(":/glyphs/%1.png").arg(file)));
+        pixmap.setDevicePixelRatio(ratio);
+        return pixmap;
+    };
     QIcon icon;
-    icon.addFile(QStringLiteral(":/glyphs/%1.png").arg(name), size, QIcon::Normal);
-    icon.addFile(QStringLiteral(":/glyphs/%1-disabled.png").arg(name), size, QIcon::Disabled);
-    icon.addFile(QStringLiteral(":/glyphs/%1@2x.png").arg(name), size * 2, QIcon::Normal);
-    icon.addFile(QStringLiteral(":/glyphs/%1-disabled@2x.png").arg(name), size * 2,
-                 QIcon::Disabled);
+    icon.addPixmap(picture(name, 1), QIcon::Normal);
+    icon.addPixmap(picture(name + QStringLiteral("-disabled"), 1), QIcon::Disabled);
+    icon.addPixmap(picture(name + QStringLiteral("@2x"), 2), QIcon::Normal);
+    icon.addPixmap(picture(name + QStringLiteral("-disabled@2x"), 2), QIcon::Disabled);
     return icon;
 }
 
@@ -82,7 +89,7 @@ QToolButton* MakeSpeedButton(const TPanelButton& row) {
     button->setFocusPolicy(Qt::NoFocus);
     // The opponent buttons show their glyph alone, a little larger.
     const QSize glyphSize = row.Opponent ? QSize(18, 18) : QSize(16, 16);
-    button->setIcon(Glyph(QString::fromLatin1(row.Glyph), glyphSize));
+    button->setIcon(Glyph(QString::fromLatin1(row.Glyph)));
     button->setIconSize(glyphSize);
     button->setToolButtonStyle(row.Opponent ? Qt::ToolButtonIconOnly
                                             : Qt::ToolButtonTextBesideIcon);

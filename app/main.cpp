@@ -4,9 +4,11 @@
 #include "platform/EndSignals.h"
 #include "platform/GraphicalDisplay.h"
 #include "platform/HelpViewer.h"
+#include "platform/Pictures.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
@@ -20,8 +22,9 @@ int main(int argc, char* argv[]) {
     fontConfiguration.join();
     QApplication::setApplicationName(QStringLiteral("ZelvoTavla"));
     QApplication::setDesktopFileName(QStringLiteral("org.zelvotavla.ZelvoTavla"));
-    QIcon icon(QStringLiteral(":/icons/zelvotavla.png"));
-    icon.addFile(QStringLiteral(":/icons/zelvotavla@2x.png"), QSize(96, 96));
+    QIcon icon(QPixmap::fromImage(Platform::ReadPicture(QStringLiteral(":/icons/zelvotavla.png"))));
+    icon.addPixmap(
+        QPixmap::fromImage(Platform::ReadPicture(QStringLiteral(":/icons/zelvotavla@2x.png"))));
     QApplication::setWindowIcon(icon);
     Platform::SetHelpFile(QStringLiteral("Zelvotav.hlp"));
     TMainForm MainForm;

@@ -1,102 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
+#include "support/SeededGames.h"
 
 #include "platform/ModalBoxes.h"
-#include "platform/Random.h"
 
 #include <QDialog>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <random>
+#include <cstdio>
+#include <string>
 #include <vector>
 
-// The planner over positions met in real games: seeded games of a random Red against the
-// computer, each position recorded as the planner saw it when it was called.
+// The planner over positions met in real games: the seeded games of a random Red against the
+// computer that the play signature covers, each position recorded as the planner saw it when it
+// stored a plan.
 
 namespace {
-
-struct Position {
-    TPoints Points;
-    TDice Dice;
-    int16_t MovesLeft;
-    bool FirstMove;
-};
 
 TMainForm& Form() {
     static TMainForm* form = [] {
         Platform::SetModalRunner([](QDialog&) { return int(QDialog::Accepted); });
-        auto* made = new TMainForm;
-        made->Board->SetSize(1, 1);
-        return made;
+        return new TMainForm;
     }();
     return *form;
 }
 
-void RandomRedMove(TMainForm& game, std::mt19937& choose) {
-    struct Move {
-        int16_t from, to, die;
-    };
-    std::vector<Move> moves;
-    for (int16_t P = 1; P <= RedBar; ++P) {
-        if (game.Points[P].Color != Red) continue;
-        if (game.Points[RedBar].Count > 0 && P != RedBar) continue;
-        for (int16_t j = 1; j <= 4; ++j) {
-            if (game.Dice[j].Used) continue;
-            const int16_t D = game.Dice[j].Value;
-            const int16_t T = TMainForm::CkHome(P - D);
-            if (T == RedTray ? game.CanBearRed(P, D) : game.CanLandOn(T, Red))
-                moves.push_back({P, T, j});
-        }
+class Recorder : public PlaySignature {
+  public:
+    std::vector<PlannerInput> positions;
+    void PlanStored(const TMainForm& game, const PlannerInput& read) override {
+        PlaySignature::PlanStored(game, read);
+        positions.push_back(read);
     }
-    if (moves.empty()) return;
-    const Move m = moves[choose() % moves.size()];
-    game.ApplyMove(m.from, m.to, m.die, Red);
-    game.UpdateMoves();
-    game.CkWinner();
-    if (!game.GameOver) game.CanMove();
-}
+};
 
-// A plan has just been stored when the timer runs at the start of a move and the board still
-// shows what the planner read: the planner changes neither the board nor the dice.
-void PlayComputerTurn(TMainForm& game, bool firstMoveBefore, std::vector<Position>& sample) {
-    bool newPlan = true;
-    while (game.Timer1->isActive()) {
-        if (newPlan) sample.push_back({game.Points, game.Dice, game.MovesLeft, firstMoveBefore});
-        firstMoveBefore = false;
-        const bool applying = game.AnimStep == 2;
-        const bool lastOfPlan = game.PlanCount == 1;
-        game.Timer1Timer();
-        newPlan = applying && lastOfPlan;
-    }
-}
-
-const std::vector<Position>& Sample() {
-    static const std::vector<Position> sample = [] {
-        std::vector<Position> recorded;
-        TMainForm& game = Form();
-        game.ComputerMode = true;
-        Platform::SeedRandom(20261222);
-        std::mt19937 choose(7);
-        for (int g = 0; g < 50; ++g) {
-            game.NewGame();
-            while (!game.GameOver) {
-                game.SpeedButton2Click();
-                bool firstMove = game.FirstMove;
-                while (!game.BlueTurn && game.MovesLeft > 0 && !game.GameOver) {
-                    firstMove = game.FirstMove;
-                    RandomRedMove(game, choose);
-                }
-                PlayComputerTurn(game, firstMove, recorded);
-            }
-        }
-        return recorded;
+const Recorder& Sample() {
+    static const Recorder sample = [] {
+        Recorder recorder;
+        PlaySeededGames(Form(), recorder);
+        return recorder;
     }();
     return sample;
 }
 
+std::string SignatureLabel() {
+    char text[40];
+    std::snprintf(text, sizeof text, "play signature %016llx",
+                  static_cast<unsigned long long>(Sample().Value()));
+    return text;
+}
+
 // Puts the form in the state the planner met; only what the planner reads or changes.
-void Restore(TMainForm& game, const Position& p) {
+void Restore(TMainForm& game, const PlannerInput& p) {
     game.Points = p.Points;
     game.Dice = p.Dice;
     game.MovesLeft = p.MovesLeft;
@@ -106,7 +62,7 @@ void Restore(TMainForm& game, const Position& p) {
     game.GameOver = false;
 }
 
-double MakineSeconds(TMainForm& game, const Position& p) {
+double MakineSeconds(TMainForm& game, const PlannerInput& p) {
     Restore(game, p);
     const auto start = std::chrono::steady_clock::now();
     game.Makine();
@@ -118,13 +74,14 @@ double MakineSeconds(TMainForm& game, const Position& p) {
 // One call of the planner per iteration, the positions taken in turn.
 void BM_MakineOverSample(benchmark::State& state) {
     TMainForm& game = Form();
-    const std::vector<Position>& sample = Sample();
+    const std::vector<PlannerInput>& sample = Sample().positions;
     size_t next = 0;
     for (auto _ : state) {
         state.SetIterationTime(MakineSeconds(game, sample[next]));
         next = (next + 1) % sample.size();
     }
     state.counters["positions"] = double(sample.size());
+    state.SetLabel(SignatureLabel());
 }
 BENCHMARK(BM_MakineOverSample)->UseManualTime();
 
@@ -132,7 +89,7 @@ BENCHMARK(BM_MakineOverSample)->UseManualTime();
 // count as the planner's cost); the counters give the median position and the worst one.
 void BM_MakinePerPosition(benchmark::State& state) {
     TMainForm& game = Form();
-    const std::vector<Position>& sample = Sample();
+    const std::vector<PlannerInput>& sample = Sample().positions;
     std::vector<double> perPosition(sample.size());
     std::vector<double> calls(101);
     for (auto _ : state) {

@@ -4,7 +4,9 @@
 
 Each run starts the program under /usr/bin/time -v in a private Xvfb, in a folder of its own,
 times it from the start of the process to the moment its window is mapped (seen through X's
-MapNotify on the root window), lets it paint for a moment and ends it. Prints the medians.
+MapNotify on the root window) and to its first paint (the first drawing the server reports on
+the screen after that, through the X Damage extension), lets it paint for a moment and ends it.
+Prints the medians and the ratios of the game to the bare window.
 
 Usage: bench/startup.py BUILD_DIR [RUNS]   (BUILD_DIR of the release preset: build-release)
 """
@@ -26,10 +28,11 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e")
 from xsession import XSession  # noqa: E402
 
 MAP_NOTIFY, SUBSTRUCTURE_NOTIFY_MASK = 19, 1 << 19
+DAMAGE_NOTIFY, DAMAGE_REPORT_RAW_RECTANGLES = 0, 0
 
 
 class MapWatcher:
-    """Tells when a top-level window is mapped on the display."""
+    """Tells when a top-level window is mapped on the display, and when it is first drawn."""
 
     class Event(ctypes.Union):
         _fields_ = [("type", ctypes.c_int), ("pad", ctypes.c_long * 24)]
@@ -43,8 +46,20 @@ class MapWatcher:
         self.x11.XPending.argtypes = self.x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
         self.x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
         self.display = self.x11.XOpenDisplay(display.encode())
-        self.x11.XSelectInput(self.display, self.x11.XDefaultRootWindow(self.display),
-                              SUBSTRUCTURE_NOTIFY_MASK)
+        root = self.x11.XDefaultRootWindow(self.display)
+        self.x11.XSelectInput(self.display, root, SUBSTRUCTURE_NOTIFY_MASK)
+        # Damage on the root window reports drawing in every window on the screen.
+        damage = ctypes.cdll.LoadLibrary(ctypes.util.find_library("Xdamage"))
+        damage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                                 ctypes.POINTER(ctypes.c_int)]
+        damage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+        damage.XDamageCreate.restype = ctypes.c_ulong
+        event_base, error_base = ctypes.c_int(), ctypes.c_int()
+        if not damage.XDamageQueryExtension(self.display, ctypes.byref(event_base),
+                                            ctypes.byref(error_base)):
+            raise RuntimeError("the X server has no Damage extension")
+        self.damage_notify = event_base.value + DAMAGE_NOTIFY
+        damage.XDamageCreate(self.display, root, DAMAGE_REPORT_RAW_RECTANGLES)
         self.x11.XSync(ctypes.c_void_p(self.display), 0)
         self.fd = self.x11.XConnectionNumber(self.display)
 
@@ -53,15 +68,21 @@ class MapWatcher:
         while self.x11.XPending(self.display):
             self.x11.XNextEvent(self.display, ctypes.byref(event))
 
-    def wait_for_map(self, timeout):
+    def wait_for(self, event_type, timeout):
         event, deadline = self.Event(), time.monotonic() + timeout
         while time.monotonic() < deadline:
             while self.x11.XPending(self.display):
                 self.x11.XNextEvent(self.display, ctypes.byref(event))
-                if event.type == MAP_NOTIFY:
+                if event.type == event_type:
                     return time.monotonic()
             select.select([self.fd], [], [], 0.05)
-        raise TimeoutError("no window was mapped")
+        raise TimeoutError(f"no X event of type {event_type} came")
+
+    def wait_for_map(self, timeout):
+        return self.wait_for(MAP_NOTIFY, timeout)
+
+    def wait_for_paint(self, timeout):
+        return self.wait_for(self.damage_notify, timeout)
 
 
 def child_of(pid):
@@ -88,12 +109,13 @@ def one_run(session, watcher, program):
                                  cwd=folder, env=session.env, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.DEVNULL)
         shown = watcher.wait_for_map(20)
-        time.sleep(0.5)  # the first paint
+        painted = watcher.wait_for_paint(20)
+        time.sleep(0.5)
         os.kill(child_of(timer.pid), signal.SIGTERM)
         timer.wait(10)
         peak_kb = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)",
                                 report.read_text()).group(1))
-        return (shown - start) * 1000, peak_kb / 1024
+        return (shown - start) * 1000, (painted - start) * 1000, peak_kb / 1024
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
@@ -115,13 +137,13 @@ def main():
 
     medians = {}
     for name, samples in results.items():
-        ms = statistics.median(s[0] for s in samples)
-        mb = statistics.median(s[1] for s in samples)
-        medians[name] = (ms, mb)
-        print(f"{name:12s} start to window shown {ms:7.1f} ms   peak memory {mb:6.1f} MB"
-              f"   ({runs} runs, medians)")
+        shown, painted, mb = (statistics.median(s[i] for s in samples) for i in range(3))
+        medians[name] = (shown, painted, mb)
+        print(f"{name:12s} start to window shown {shown:6.1f} ms, to first paint {painted:6.1f} ms"
+              f"   peak memory {mb:5.1f} MB   ({runs} runs, medians)")
     game, bare = medians["zelvotavla"], medians["bare window"]
-    print(f"ratio: time {game[0] / bare[0]:.2f}, memory {game[1] / bare[1]:.2f}")
+    print(f"ratio: window shown {game[0] / bare[0]:.2f}, first paint {game[1] / bare[1]:.2f},"
+          f" memory {game[2] / bare[2]:.2f}")
 
 
 if __name__ == "__main__":

@@ -23,7 +23,8 @@ bool TMainForm::OpeningMove() {
 
         // Played from Plan[PlanCount] down, so the moves from FromA come first.
         if (first != second) return StorePlan({entry.FromB, dieB, Y}, {entry.FromA, dieA, X});
-        // A double moves each stone twice, with dice 1, 2, 3 and 4 in turn.
+        // A double makes each move twice, with a die of its own: dice 1 and 2 from FromA, played
+        // first, then dice 3 and 4 from FromB.
         Plan[4] = {entry.FromA, 1, X};
         Plan[3] = {entry.FromA, 2, X};
         StorePlan({entry.FromB, 4, Y}, {entry.FromB, 3, Y});

@@ -2,6 +2,7 @@
 #include "platform/ImageControl.h"
 
 #include "platform/DeviceScale.h"
+#include "platform/Pictures.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,7 +32,7 @@ DragCursors& Cursors() {
 // none fits exactly.
 QImage PictureFor(const QString& path, qreal ratio, QSize& size) {
     if (ratio == 1) {
-        QImage picture(path);
+        QImage picture = Platform::ReadPicture(path);
         size = picture.size();
         return picture;
     }
@@ -42,7 +43,7 @@ QImage PictureFor(const QString& path, qreal ratio, QSize& size) {
     };
     int factor = 1;
     while (factor < ratio && factor < 3 && QFile::exists(variant(factor + 1))) ++factor;
-    QImage picture(variant(factor));
+    QImage picture = Platform::ReadPicture(variant(factor));
     if (picture.isNull()) return picture;
     size = picture.size() / factor;
     const TDeviceScale scale{ratio};

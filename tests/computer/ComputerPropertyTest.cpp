@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/RandomPlay.h"
+#include "support/RandomPositions.h"
 
 #include "platform/ModalBoxes.h"
 #include "platform/Random.h"
@@ -61,90 +62,6 @@ class Table {
     }
 };
 
-// Stones put at random, one colour to a place, with neither side already borne off.
-class PositionMaker {
-  public:
-    explicit PositionMaker(uint32_t seed) : rng(seed) {}
-
-    void Make(TMainForm& game) {
-        for (int16_t P = RedTray; P <= BlueTray; ++P) game.Points[P] = {NoColor, 0};
-        const int mode = Pick(4);
-        trayShare = Pick(96);                     // from none borne off to nearly all
-        int16_t raceLine = int16_t(2 + Pick(22)); // race: Red below it, Blue from it up
-        const int blueOnBar = mode == 3 ? 1 + Pick(4) : 0;
-        for (int s = 0; s < 15; ++s)
-            Place(game, Blue, s < blueOnBar ? BlueBar : BluePlace(mode, raceLine));
-        for (int s = 0; s < 15; ++s) Place(game, Red, RedPlace(mode, raceLine));
-        if (game.Points[BlueTray].Count == 15) MoveOne(game, BlueTray, 24, Blue);
-        if (game.Points[RedTray].Count == 15) MoveOne(game, RedTray, 1, Red);
-        RollUnplayed(game);
-    }
-
-    int Pick(int n) { return int(rng() % unsigned(n)); }
-
-  private:
-    std::mt19937 rng;
-    int trayShare = 0;
-
-    // Modes: 0 anywhere, 1 Blue all home, 2 a race, 3 Blue stones on the bar.
-    int16_t BluePlace(int mode, int16_t raceLine) {
-        const int roll = Pick(100);
-        if (mode == 1) return roll < trayShare ? BlueTray : int16_t(19 + Pick(6));
-        if (mode == 2) return roll < 10 ? BlueTray : int16_t(raceLine + Pick(25 - raceLine));
-        if (roll < 3) return BlueBar;
-        if (roll < 10) return BlueTray;
-        return int16_t(1 + Pick(24));
-    }
-    int16_t RedPlace(int mode, int16_t raceLine) {
-        const int roll = Pick(100);
-        if (mode == 2) return roll < 10 ? RedTray : int16_t(1 + Pick(raceLine - 1));
-        if (roll < 4) return RedBar;
-        if (roll < 10) return RedTray;
-        return int16_t(1 + Pick(24));
-    }
-    // A place the other colour holds is refused; the stone then goes to the nearest free
-    // place above or below.
-    static void Place(TMainForm& game, uint8_t C, int16_t P) {
-        for (int16_t step = 0; step < 26; ++step) {
-            for (int16_t Q : {int16_t(P + step), int16_t(P - step)}) {
-                if (Q < 1 || Q > 24) {
-                    if (Q != P) continue;
-                }
-                TPointInfo& place = game.Points[Q];
-                if (place.Color == NoColor || place.Color == C) {
-                    place = {C, int16_t(place.Count + 1)};
-                    return;
-                }
-            }
-        }
-    }
-    static void MoveOne(TMainForm& game, int16_t from, int16_t to, uint8_t C) {
-        game.Points[from].Count -= 1;
-        Place(game, C, to);
-    }
-    // A fresh roll, or (a quarter of the time) one partly played, as when the planner runs
-    // again for the dice left.
-    void RollUnplayed(TMainForm& game) {
-        const int16_t d1 = int16_t(1 + Pick(6)), d2 = int16_t(1 + Pick(6));
-        const bool isDouble = d1 == d2;
-        game.Dice[1] = {d1, false};
-        game.Dice[2] = {d2, false};
-        game.Dice[3] = {isDouble ? d1 : int16_t(1 + Pick(6)), !isDouble};
-        game.Dice[4] = {isDouble ? d1 : int16_t(1 + Pick(6)), !isDouble};
-        int16_t unused = isDouble ? 4 : 2;
-        if (Pick(4) == 0) {
-            const int played = Pick(unused);
-            for (int k = 0; k < played; ++k) {
-                int i = 1 + Pick(4);
-                while (game.Dice[i].Used) i = 1 + i % 4;
-                game.Dice[i].Used = true;
-                --unused;
-            }
-        }
-        game.MovesLeft = unused;
-    }
-};
-
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -156,7 +73,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 TEST(ComputerProperty, EveryPlanIsStoredAndLegalWhenPlayed) {
     Table table;
     TMainForm& game = table.game;
-    PositionMaker maker(20261222);
+    Dealer dealer(20261222);
     const int wanted = 100000 * TestScale();
     int positions = 0, skipped = 0, wins = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -167,7 +84,7 @@ TEST(ComputerProperty, EveryPlanIsStoredAndLegalWhenPlayed) {
         game.ComputerPlaying = true;
         game.ComputerMode = true;
         game.FirstMove = false;
-        maker.Make(game);
+        RandomPosition(game, dealer);
         if (LegalMoves(game).empty()) {
             ++skipped;
             continue;

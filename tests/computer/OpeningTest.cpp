@@ -5,19 +5,9 @@
 
 namespace {
 
-constexpr Stones StartStacks[] = {
-    {6, Red, 5},  {8, Red, 3},   {13, Red, 5},  {24, Red, 2},
-    {1, Blue, 2}, {12, Blue, 5}, {17, Blue, 3}, {19, Blue, 5},
-};
-
 // The new game's position with some places changed by Red's first move.
 std::vector<Stones> AfterRed(std::initializer_list<Stones> changed) {
-    std::map<int16_t, Stones> stacks;
-    for (const Stones& stack : StartStacks) stacks[stack.place] = stack;
-    for (const Stones& stack : changed) stacks[stack.place] = stack;
-    std::vector<Stones> position;
-    for (const auto& [place, stack] : stacks) position.push_back(stack);
-    return position;
+    return Changed(NewGameStacks, changed);
 }
 
 } // namespace
@@ -111,7 +101,7 @@ TEST_F(OpeningTest, EveryRollEndsWhereItsEntrySays) {
     };
     for (const Roll& roll : rolls) {
         std::map<int16_t, int16_t> expectedBlue;
-        for (const Stones& stack : StartStacks)
+        for (const Stones& stack : NewGameStacks)
             if (stack.color == Blue) expectedBlue[stack.place] = stack.count;
         for (const Stones& stack : roll.blueChanged) expectedBlue[stack.place] = stack.count;
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/FormFixture.h"
+#include "support/Moves.h"
+#include "support/PaintRecorder.h"
 
 #include "view/BoardGeometry.h"
 
-#include <QPaintEvent>
 #include <QTest>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -23,16 +23,6 @@ QPoint Probe(int16_t P) {
     if (P == BlueBar) return {X0 + 20, 230};
     if (P == RedBar) return {X0 + 20, 222};
     return {X0 + 20, P >= 13 ? 198 : 254};
-}
-
-bool SameMove(const TMove& a, const TMove& b) {
-    return a.From == b.From && a.Die == b.Die && a.To == b.To;
-}
-
-std::string Describe(const TMove& m) {
-    char text[40];
-    std::snprintf(text, sizeof text, "(%d, %d, %d)", m.From, m.Die, m.To);
-    return text;
 }
 
 } // namespace
@@ -308,37 +298,24 @@ TEST_F(PlaybackTest, TheTimerPlaysTheComputersTurnToTheEnd) {
 
 // A blink tick repaints the two places it redraws and the dice, nothing else of the window.
 TEST_F(PlaybackTest, ABlinkTickRepaintsOnlyItsPlacesAndTheDice) {
-    struct PaintRecorder : QObject {
-        std::vector<QRegion> board;
-        int elsewhere = 0;
-        QObject* boardWidget = nullptr;
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint) {
-                if (watched == boardWidget)
-                    board.push_back(static_cast<QPaintEvent*>(event)->region());
-                else
-                    ++elsewhere;
-            }
-            return false;
-        }
-    } recorder;
+    PaintRecorder recorder;
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     RaceWithBlueOn({{10, 1}, {20, 14}});
     ComputerToMove({3, 1});
     form->Makine();
     QTest::qWait(20);
-    recorder.boardWidget = form->Board;
-    form->Board->installEventFilter(&recorder);
+    recorder.Watch(form->Board);
     for (QWidget* other : form->findChildren<QWidget*>())
-        if (other != form->Board) other->installEventFilter(&recorder);
-    form->installEventFilter(&recorder);
+        if (other != form->Board) recorder.Watch(other);
+    recorder.Watch(form.get());
 
     const QImage before = form->Board->Picture.copy();
     form->Timer1Timer();
     QTest::qWait(20);
-    ASSERT_EQ(recorder.board.size(), 1u);
-    const QRegion& repainted = recorder.board[0];
+    const std::vector<QRegion> board = recorder.PaintsOf(form->Board);
+    ASSERT_EQ(board.size(), 1u);
+    const QRegion& repainted = board[0];
     // Each place: its column and its triangle, whose corners reach one pixel further.
     QRegion expected;
     for (int16_t P : {10, 13}) {
@@ -356,5 +333,5 @@ TEST_F(PlaybackTest, ABlinkTickRepaintsOnlyItsPlacesAndTheDice) {
             if (after.pixel(x, y) != before.pixel(x, y)) {
                 ASSERT_TRUE(repainted.contains(QPoint(x, y))) << x << "," << y << " changed";
             }
-    EXPECT_EQ(recorder.elsewhere, 0);
+    EXPECT_EQ(recorder.PaintsBesides(form->Board), 0);
 }

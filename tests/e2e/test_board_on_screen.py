@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The real game in a real X window: caption, window size and the opening position on screen.
+"""The real game in a real X window: caption, window size and the opening position on screen,
+and a start that loaded none of Qt's image-format plugins.
 
 Usage: test_board_on_screen.py ZELVOTAVLA_BINARY [--save-board PNG]
 """
+import re
 import sys
 from pathlib import Path
 
@@ -31,6 +33,15 @@ def main():
             check(failures, board.getpixel((x + 20, 226)) == AQUA, f"a die shows at x {x}")
         if save_to:
             player.window_picture(shot).save(save_to)
+
+        # The game reads its PNG pictures itself; Qt's reader would have loaded every plugin.
+        libraries = set(re.findall(r"\S+\.so[.\d]*$",
+                                   Path(f"/proc/{player.game.pid}/maps").read_text(), re.M))
+        for library in sorted(libraries):
+            check(failures, "/imageformats/" not in library and "libjpeg" not in library,
+                  f"the start loaded {library}")
+        check(failures, any("libQt6Gui" in library for library in libraries),
+              "the program's libraries were not found in its memory map")
     finally:
         player.close()
     return report("board on screen", failures)

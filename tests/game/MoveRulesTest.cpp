@@ -10,7 +10,7 @@ class MoveRulesTest : public FormFixture {
 };
 
 TEST_F(MoveRulesTest, CanLandOnAnythingButTwoOpposingStones) {
-    Position({{3, Red, 1}, {4, Red, 2}, {5, Blue, 1}, {6, Blue, 2}});
+    SetPosition({{3, Red, 1}, {4, Red, 2}, {5, Blue, 1}, {6, Blue, 2}});
     struct Case {
         int16_t place;
         bool red, blue;
@@ -28,7 +28,7 @@ TEST_F(MoveRulesTest, MoveTargetIsAnOpenPointOrAnAllowedBearOff) {
     struct Case {
         const char* what;
         bool blueTurn;
-        std::initializer_list<Stack> position;
+        std::initializer_list<Stones> position;
         int16_t place, die, target;
     };
     const Case cases[] = {
@@ -47,7 +47,7 @@ TEST_F(MoveRulesTest, MoveTargetIsAnOpenPointOrAnAllowedBearOff) {
         {"Blue not all home", true, {{22, Blue, 1}, {BlueBar, Blue, 1}}, 22, 3, NoTarget},
     };
     for (const Case& c : cases) {
-        Position(c.position);
+        SetPosition(c.position);
         form->BlueTurn = c.blueTurn;
         form->CkAllHome();
         EXPECT_EQ(form->MoveTarget(c.place, c.die, c.blueTurn ? Blue : Red), c.target) << c.what;
@@ -56,7 +56,7 @@ TEST_F(MoveRulesTest, MoveTargetIsAnOpenPointOrAnAllowedBearOff) {
 
 TEST_F(MoveRulesTest, RedBearsOffExactlyOrFromTheFurthestPlaceWithAHigherDie) {
     struct Case {
-        std::initializer_list<Stack> position;
+        std::initializer_list<Stones> position;
         int16_t place, die;
         bool allowed;
     };
@@ -72,7 +72,7 @@ TEST_F(MoveRulesTest, RedBearsOffExactlyOrFromTheFurthestPlaceWithAHigherDie) {
     };
     form->BlueTurn = false;
     for (const Case& c : cases) {
-        Position(c.position);
+        SetPosition(c.position);
         form->CkAllHome();
         EXPECT_EQ(form->CanBearRed(c.place, c.die), c.allowed) << c.place << " with " << c.die;
     }
@@ -80,7 +80,7 @@ TEST_F(MoveRulesTest, RedBearsOffExactlyOrFromTheFurthestPlaceWithAHigherDie) {
 
 TEST_F(MoveRulesTest, BlueBearsOffExactlyOrFromTheFurthestPlaceWithAHigherDie) {
     struct Case {
-        std::initializer_list<Stack> position;
+        std::initializer_list<Stones> position;
         int16_t place, die;
         bool allowed;
     };
@@ -95,7 +95,7 @@ TEST_F(MoveRulesTest, BlueBearsOffExactlyOrFromTheFurthestPlaceWithAHigherDie) {
     };
     form->BlueTurn = true;
     for (const Case& c : cases) {
-        Position(c.position);
+        SetPosition(c.position);
         form->CkAllHome();
         EXPECT_EQ(form->CanBearBlue(c.place, c.die), c.allowed) << c.place << " with " << c.die;
     }
@@ -103,7 +103,7 @@ TEST_F(MoveRulesTest, BlueBearsOffExactlyOrFromTheFurthestPlaceWithAHigherDie) {
 
 TEST_F(MoveRulesTest, NoBearingOffBeforeAllAreHome) {
     form->BlueTurn = false;
-    Position({{7, Red, 1}, {3, Red, 14}});
+    SetPosition({{7, Red, 1}, {3, Red, 14}});
     form->CkAllHome();
     EXPECT_FALSE(form->AllHome);
     EXPECT_FALSE(form->CanBearRed(3, 3)) << "even with an exact die";
@@ -112,7 +112,7 @@ TEST_F(MoveRulesTest, NoBearingOffBeforeAllAreHome) {
 TEST_F(MoveRulesTest, CkAllHomeLooksOutsideTheHomeBoardIncludingTheBar) {
     struct Case {
         bool blueTurn;
-        std::initializer_list<Stack> position;
+        std::initializer_list<Stones> position;
         bool allHome;
     };
     const Case cases[] = {
@@ -126,7 +126,7 @@ TEST_F(MoveRulesTest, CkAllHomeLooksOutsideTheHomeBoardIncludingTheBar) {
         {true, {{BlueTray, Blue, 14}, {24, Blue, 1}}, true},
     };
     for (const Case& c : cases) {
-        Position(c.position);
+        SetPosition(c.position);
         form->BlueTurn = c.blueTurn;
         form->AllHome = !c.allHome;
         form->CkAllHome();
@@ -137,7 +137,7 @@ TEST_F(MoveRulesTest, CkAllHomeLooksOutsideTheHomeBoardIncludingTheBar) {
 TEST_F(MoveRulesTest, StuckOnBarOnlyWhenEveryUnusedDieMeetsAMadePoint) {
     struct Case {
         bool blueTurn;
-        std::initializer_list<Stack> position;
+        std::initializer_list<Stones> position;
         std::initializer_list<int16_t> dice;
         bool stuck;
     };
@@ -151,7 +151,7 @@ TEST_F(MoveRulesTest, StuckOnBarOnlyWhenEveryUnusedDieMeetsAMadePoint) {
         {true, {{BlueBar, Blue, 1}, {4, Red, 2}}, {}, true}, // no die left to enter with
     };
     for (const Case& c : cases) {
-        Position(c.position);
+        SetPosition(c.position);
         form->BlueTurn = c.blueTurn;
         SetDice(c.dice);
         EXPECT_EQ(form->StuckOnBar(), c.stuck) << "blue turn " << c.blueTurn;

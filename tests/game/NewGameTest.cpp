@@ -21,16 +21,9 @@ TEST_F(NewGameTest, SetsUpTheOpeningPositionWithRedToRoll) {
     Put(BlueTray, Blue, 4);
     form->NewGame();
 
-    struct Stack {
-        int16_t place;
-        uint8_t color;
-        int16_t count;
-    };
-    const Stack opening[] = {{6, Red, 5},  {8, Red, 3},   {13, Red, 5},  {24, Red, 2},
-                             {1, Blue, 2}, {12, Blue, 5}, {17, Blue, 3}, {19, Blue, 5}};
     int16_t expectedCount[28] = {};
     uint8_t expectedColor[28] = {};
-    for (const Stack& s : opening) {
+    for (const Stones& s : NewGameStacks) {
         expectedCount[s.place + 1] = s.count;
         expectedColor[s.place + 1] = s.color;
     }

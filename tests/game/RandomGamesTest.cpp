@@ -7,7 +7,6 @@
 
 #include <QDialog>
 #include <random>
-#include <vector>
 
 // Both sides play random legal moves through the turn cycle until someone wins.
 TEST(RandomGames, StonesAreKeptAndEveryGameEndsWithOneScoredWinner) {
@@ -31,14 +30,9 @@ TEST(RandomGames, StonesAreKeptAndEveryGameEndsWithOneScoredWinner) {
             ASSERT_LT(turn, 5000) << "game " << g << " does not end";
             game.SpeedButton2Click();
             while (game.MovesLeft > 0 && !game.GameOver) {
-                const std::vector<SingleMove> moves = LegalMoves(game);
-                ASSERT_FALSE(moves.empty()) << "CanMove left a turn without a move, game " << g;
-                const SingleMove m = moves[choose() % moves.size()];
-                const uint8_t mover = game.BlueTurn ? Blue : Red;
-                game.ApplyMove(m.from, m.to, m.die, mover);
-                game.UpdateMoves();
-                game.CkWinner();
-                if (!game.GameOver) game.CanMove();
+                ASSERT_FALSE(LegalMoves(game).empty())
+                    << "CanMove left a turn without a move, game " << g;
+                PlayRandomMove(game, choose);
                 const std::string broken = BrokenInvariant(game);
                 ASSERT_TRUE(broken.empty()) << broken << ", game " << g;
             }

@@ -62,19 +62,6 @@ QStringList FormFixture::ShownTexts() const {
     return texts;
 }
 
-void FormFixture::ClearBoard() {
-    for (int16_t P = RedTray; P <= BlueTray; ++P) form->Points[P] = {NoColor, 0};
-}
-
-void FormFixture::Position(std::initializer_list<Stack> stacks) {
-    ClearBoard();
-    for (const Stack& s : stacks) Put(s.place, s.color, s.count);
-}
-
-void FormFixture::Put(int16_t place, uint8_t color, int16_t count) {
-    form->Points[place] = {count > 0 ? color : NoColor, count};
-}
-
 void FormFixture::SetDice(std::initializer_list<int16_t> values) {
     int i = 1;
     for (int16_t value : values) form->Dice[i++] = {value, false};
@@ -91,15 +78,6 @@ int16_t FormFixture::StonesOf(uint8_t color) const {
 
 QRgb FormFixture::Pixel(int x, int y) const {
     return form->Board->Picture.pixel(x, y) & 0xFFFFFF;
-}
-
-void FormFixture::SetPosition(std::initializer_list<Stones> stacks) {
-    SetPosition(std::vector<Stones>(stacks));
-}
-
-void FormFixture::SetPosition(const std::vector<Stones>& stacks) {
-    ClearBoard();
-    for (const Stones& stack : stacks) Put(stack.place, stack.color, stack.count);
 }
 
 void FormFixture::MarkUsed(int16_t i) {

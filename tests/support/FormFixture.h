@@ -2,18 +2,12 @@
 #pragma once
 
 #include "app/Main.h"
+#include "support/Positions.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
-
-// One place of a test position.
-struct Stack {
-    int16_t place;
-    uint8_t color;
-    int16_t count;
-};
 
 // What a modal dialog showed, recorded instead of blocking.
 struct ShownDialog {
@@ -24,13 +18,6 @@ struct ShownDialog {
     QColor TextColor; // colour of the winner's result line
     QString Caption;  // main window caption while the dialog was open
     QString Score;    // "blue:red" while the dialog was open
-};
-
-// A stack of stones for the position helpers below.
-struct Stones {
-    int16_t place;
-    uint8_t color;
-    int16_t count;
 };
 
 // A real main form on the offscreen platform, its modal dialogs answered at once and recorded.
@@ -46,20 +33,15 @@ class FormFixture : public testing::Test {
     Answer answer = Answer::Yes;
 
     QStringList ShownTexts() const;
-    // Empties every place.
-    void ClearBoard();
-    // Empties every place, then stacks the stones given.
-    void Position(std::initializer_list<Stack> stacks);
-    void Put(int16_t place, uint8_t color, int16_t count);
+    // The shared position helpers, on this fixture's form.
+    void ClearBoard() { ::ClearBoard(*form); }
+    void Put(int16_t place, uint8_t color, int16_t count) { ::Put(*form, {place, color, count}); }
+    void SetPosition(const std::vector<Stones>& stacks) { ::SetPosition(*form, stacks); }
     // Sets an unplayed roll of the given values (two, or four for a double).
     void SetDice(std::initializer_list<int16_t> values);
     int16_t StonesOf(uint8_t color) const;
     QRgb Pixel(int x, int y) const;
 
-    // Position helpers for the computer's rules.
-    // Empties the board, then puts the given stacks.
-    void SetPosition(std::initializer_list<Stones> stacks);
-    void SetPosition(const std::vector<Stones>& stacks);
     // Marks die i as played earlier in the turn.
     void MarkUsed(int16_t i);
 };

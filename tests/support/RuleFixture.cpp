@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/RuleFixture.h"
 
-#include <sstream>
-
 RuleSnapshot TakeSnapshot(const TMainForm& form) {
     return {form.Points,
             form.Dice,
@@ -11,16 +9,6 @@ RuleSnapshot TakeSnapshot(const TMainForm& form) {
             form.MovesLeft,
             form.AllHome,
             form.Timer1->isActive()};
-}
-
-bool SameMove(const TMove& a, const TMove& b) {
-    return a.From == b.From && a.Die == b.Die && a.To == b.To;
-}
-
-std::string Describe(const TMove& move) {
-    std::ostringstream text;
-    text << "(" << move.From << ", " << move.Die << ", " << move.To << ")";
-    return text.str();
 }
 
 std::string SnapshotDifference(const RuleSnapshot& before, const RuleSnapshot& after) {

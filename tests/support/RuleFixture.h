@@ -2,6 +2,7 @@
 #pragma once
 
 #include "support/FormFixture.h"
+#include "support/Moves.h"
 
 #include <functional>
 #include <string>
@@ -30,8 +31,6 @@ struct RuleSnapshot {
 RuleSnapshot TakeSnapshot(const TMainForm& form);
 // Names the first field that differs, or returns an empty string.
 std::string SnapshotDifference(const RuleSnapshot& before, const RuleSnapshot& after);
-std::string Describe(const TMove& move);
-bool SameMove(const TMove& a, const TMove& b);
 
 // A plan slot the rules must not write; Plan[PlanCount] with this value shows a stale plan.
 inline constexpr TMove UntouchedMove{-1, 0, -1};

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/FormFixture.h"
 #include "support/MouseDrag.h"
+#include "support/PaintRecorder.h"
 
 #include <QGuiApplication>
-#include <QPaintEvent>
 #include <QTest>
 
 using namespace MouseDrag;
@@ -29,9 +29,9 @@ class DragDropTest : public FormFixture {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
     // A position with an unplayed roll for the side given, drawn as after the roll.
-    void Ready(std::initializer_list<Stack> stacks, std::initializer_list<int16_t> dice,
+    void Ready(std::initializer_list<Stones> stacks, std::initializer_list<int16_t> dice,
                bool blueTurn = false) {
-        Position(stacks);
+        SetPosition(stacks);
         form->BlueTurn = blueTurn;
         SetDice(dice);
         form->CkAllHome();
@@ -53,13 +53,13 @@ class DragDropTest : public FormFixture {
 };
 
 TEST_F(DragDropTest, PickUpRefusalsInTheirOrder) {
-    const std::initializer_list<Stack> base = {{8, Red, 3},       {13, Red, 2},
-                                               {12, Blue, 2},     {5, Blue, 2},
-                                               {RedTray, Red, 2}, {BlueTray, Blue, 3}};
+    const std::initializer_list<Stones> base = {{8, Red, 3},       {13, Red, 2},
+                                                {12, Blue, 2},     {5, Blue, 2},
+                                                {RedTray, Red, 2}, {BlueTray, Blue, 3}};
     struct Case {
         const char* what;
         bool computerPlaying, gameOver, blueTurn;
-        std::initializer_list<Stack> extra;
+        std::initializer_list<Stones> extra;
         std::initializer_list<int16_t> dice;
         int16_t place, stone; // stone 0: the top stone
         QPoint pixel;         // used when place is NoPlace
@@ -110,10 +110,9 @@ TEST_F(DragDropTest, PickUpRefusalsInTheirOrder) {
     };
     for (const Case& c : cases) {
         shown.clear();
-        std::vector<Stack> stacks(base);
+        std::vector<Stones> stacks(base);
         stacks.insert(stacks.end(), c.extra.begin(), c.extra.end());
-        Position({});
-        for (const Stack& s : stacks) Put(s.place, s.color, s.count);
+        SetPosition(stacks);
         form->BlueTurn = c.blueTurn;
         SetDice(c.dice);
         form->DrawBoard();
@@ -299,18 +298,6 @@ TEST(HandCursors, HotSpotTopLeftAndAnOutlineThatShowsOnAnyGround) {
     EXPECT_EQ(TImage::NoDropCursor().hotSpot(), QPoint(0, 0));
 }
 
-namespace {
-// Collects what the board is asked to repaint.
-class PaintRecorder : public QObject {
-  public:
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-} // namespace
-
 TEST_F(DragDropTest, ADragStepRedrawsAndRepaintsOnlyTheStonesOldAndNewBlock) {
     Ready({{8, Red, 2}, {5, Blue, 2}, {19, Blue, 2}}, {3, 1});
     Press(Board(), TopStone(*form, 8));
@@ -325,18 +312,19 @@ TEST_F(DragDropTest, ADragStepRedrawsAndRepaintsOnlyTheStonesOldAndNewBlock) {
     }
     const QImage before = picture.copy();
     PaintRecorder recorder;
-    Board()->installEventFilter(&recorder);
+    recorder.Watch(Board());
     MoveTo(Board(), Over(7));
-    for (int i = 0; i < 20 && recorder.painted.isEmpty(); ++i) QTest::qWait(10);
+    for (int i = 0; i < 20 && recorder.paints.empty(); ++i) QTest::qWait(10);
     Board()->removeEventFilter(&recorder);
+    const QRegion painted = recorder.PaintedOf(Board());
     const QRect newBlock(form->StonePos.X, form->StonePos.Y, 38, 38);
     ASSERT_NE(oldBlock, newBlock);
 
     const QRegion blocks = QRegion(oldBlock) + QRegion(newBlock);
-    EXPECT_FALSE(recorder.painted.isEmpty());
-    EXPECT_TRUE(recorder.painted.subtracted(blocks).isEmpty())
-        << "repainted beyond the blocks: " << recorder.painted.boundingRect().width() << " x "
-        << recorder.painted.boundingRect().height();
+    EXPECT_FALSE(painted.isEmpty());
+    EXPECT_TRUE(painted.subtracted(blocks).isEmpty())
+        << "repainted beyond the blocks: " << painted.boundingRect().width() << " x "
+        << painted.boundingRect().height();
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (!blocks.contains(QPoint(x, y))) {

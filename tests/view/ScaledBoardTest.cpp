@@ -155,7 +155,7 @@ TEST_F(ScaledBoardTest, StonesShowRimAndFaceInDevicePixels) {
     };
     for (const auto& [ratio, probes] : tables) {
         ASSERT_TRUE(MoveToScreen(ratio));
-        Position({{3, Red, 1}, {14, Blue, 1}});
+        SetPosition({{3, Red, 1}, {14, Blue, 1}});
         form->DrawBoard();
         ExpectDevicePixels(probes);
     }
@@ -192,7 +192,7 @@ TEST_F(ScaledBoardTest, TriangleEdgesStepOneDevicePixelAtATime) {
 TEST_F(ScaledBoardTest, ACarriedStonesBlockIsRestoredExactly) {
     for (const double ratio : {1.5, 2.0, 1.25}) {
         ASSERT_TRUE(MoveToScreen(ratio));
-        Position({{8, Red, 2}, {5, Blue, 2}, {19, Blue, 2}});
+        SetPosition({{8, Red, 2}, {5, Blue, 2}, {19, Blue, 2}});
         SetDice({3, 1});
         form->DrawBoard();
         form->DrawLifted(8); // as the pick-up draws it, the place's triangle included

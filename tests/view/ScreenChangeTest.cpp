@@ -109,7 +109,7 @@ TEST_F(ScreenChangeTest, AnotherScreenOfTheSameRatioDrawsNothing) {
 // A stone carried while the window changes screens goes on at the new ratio: the board
 // outside its block is the board without it, and it lands where it is dropped.
 TEST_F(ScreenChangeTest, ACarriedStoneGoesOnAtTheNewRatio) {
-    Position({{8, Red, 2}, {5, Blue, 2}, {19, Blue, 2}});
+    SetPosition({{8, Red, 2}, {5, Blue, 2}, {19, Blue, 2}});
     SetDice({3, 1});
     form->DrawBoard();
     form->DrawDice();
