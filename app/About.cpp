@@ -2,12 +2,11 @@
 #include "app/About.h"
 
 #include "platform/Pictures.h"
+#include "platform/WindowPlace.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QStyle>
 #include <qdrawutil.h>
 
@@ -98,6 +97,5 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton->setFocus();
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    Platform::CentreOnScreen(*this);
 }

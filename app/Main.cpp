@@ -7,6 +7,7 @@
 #include "platform/ModalBoxes.h"
 #include "platform/Pictures.h"
 #include "platform/Random.h"
+#include "platform/WindowPlace.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <memory>
 #include <qdrawutil.h>
 
@@ -67,21 +67,32 @@ class TGroupButton : public QToolButton {
     }
 };
 
-QToolButton* MakeSpeedButton(QWidget* parent, const QString& name, const QString& caption,
-                             const QString& hint, QRect place, const QString& glyph,
-                             bool grouped = false) {
-    auto* button = grouped ? new TGroupButton(parent) : new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolTip(hint);
-    button->setGeometry(place);
+// One of the panel's speed buttons, as the window lays it out.
+struct TPanelButton {
+    QToolButton* TMainForm::*Button;
+    QWidget* Parent;
+    const char* Name;
+    QRect Place;
+    const char* Caption;
+    const char* Hint;
+    const char* Glyph;
+    void (TMainForm::*Handler)();
+    bool Opponent; // one of the two opponent buttons: glyph only, and grouped
+};
+
+QToolButton* MakeSpeedButton(const TPanelButton& row) {
+    auto* button = row.Opponent ? new TGroupButton(row.Parent) : new QToolButton(row.Parent);
+    button->setObjectName(QString::fromLatin1(row.Name));
+    button->setText(QString::fromUtf8(row.Caption));
+    button->setToolTip(QString::fromUtf8(row.Hint));
+    button->setGeometry(row.Place);
     button->setFocusPolicy(Qt::NoFocus);
     // The opponent buttons show their glyph alone, a little larger.
-    const QSize glyphSize = caption.isEmpty() ? QSize(18, 18) : QSize(16, 16);
-    button->setIcon(Glyph(glyph));
+    const QSize glyphSize = row.Opponent ? QSize(18, 18) : QSize(16, 16);
+    button->setIcon(Glyph(QString::fromLatin1(row.Glyph)));
     button->setIconSize(glyphSize);
-    button->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly
-                                                 : Qt::ToolButtonTextBesideIcon);
+    button->setToolButtonStyle(row.Opponent ? Qt::ToolButtonIconOnly
+                                            : Qt::ToolButtonTextBesideIcon);
     return button;
 }
 
@@ -90,7 +101,6 @@ QToolButton* MakeSpeedButton(QWidget* parent, const QString& name, const QString
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MainForm"));
     CreateComponents();
-    CreateCommandsPanel();
     CreateHiddenPictures();
     // Key preview: the form sees every key of its window before the control that has the focus.
     qApp->installEventFilter(this);
@@ -122,57 +132,18 @@ void TMainForm::CreateComponents() {
     BlueWinsLbl = MakeLabel(Scores, QStringLiteral("BlueWinsLbl"), QString(), 8, 46);
     Label3 = MakeLabel(Scores, QStringLiteral("Label3"), QStringLiteral("Sen"), 8, 72);
     RedWinsLbl = MakeLabel(Scores, QStringLiteral("RedWinsLbl"), QString(), 8, 94);
-    ClearBtn = MakeSpeedButton(Scores, QStringLiteral("ClearBtn"), QStringLiteral("Sil  "),
-                               QStringLiteral("Skoru Sil "), QRect(5, 120, 57, 25),
-                               QStringLiteral("Clear"));
-    connect(ClearBtn, &QToolButton::clicked, this, [this] { ClearBtnClick(); });
 
     Moves = new TGroupBox(QStringLiteral("Zar: "), Panel1);
     Moves->setObjectName(QStringLiteral("Moves"));
     Moves->setGeometry(1, 344, 67, 81);
     MovesLbl = MakeLabel(Moves, QStringLiteral("MovesLbl"), QString(), 7, 24);
-    SpeedButton2 =
-        MakeSpeedButton(Moves, QStringLiteral("SpeedButton2"), QStringLiteral(" At! "),
-                        QStringLiteral("Zar AT!  "), QRect(5, 48, 57, 25), QStringLiteral("Roll"));
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-}
 
-void TMainForm::CreateCommandsPanel() {
-    NewBtn =
-        MakeSpeedButton(Panel1, QStringLiteral("NewBtn"), QStringLiteral("Ye!"),
-                        QStringLiteral("Yeni... "), QRect(6, 8, 57, 25), QStringLiteral("New"));
-    connect(NewBtn, &QToolButton::clicked, this, [this] { NewBtnClick(); });
-    AboutBtn =
-        MakeSpeedButton(Panel1, QStringLiteral("AboutBtn"), QStringLiteral("Bilgi"),
-                        QStringLiteral("Bilgi..."), QRect(6, 40, 57, 25), QStringLiteral("About"));
-    connect(AboutBtn, &QToolButton::clicked, this, [this] { AboutBtnClick(); });
-    HelpBtn = MakeSpeedButton(Panel1, QStringLiteral("HelpBtn"), QStringLiteral("Not "),
-                              QStringLiteral("NOT "), QRect(6, 72, 57, 25), QStringLiteral("Help"));
-    connect(HelpBtn, &QToolButton::clicked, this, [this] { HelpBtnClick(); });
-    SpeedButton1 = MakeSpeedButton(Panel1, QStringLiteral("SpeedButton1"), QStringLiteral("Çik!"),
-                                   QStringLiteral("Tavlayi Kapar! "), QRect(6, 104, 57, 25),
-                                   QStringLiteral("Exit"));
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    CreatePanelButtons();
 
     Label1 = new QLabel(QStringLiteral("Karsi:  "), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(13, 136);
     Label1->adjustSize();
-
-    VersusPCBtn = MakeSpeedButton(Panel1, QStringLiteral("VersusPCBtn"), QString(),
-                                  QStringLiteral("Bilgisayar Rakip "), QRect(10, 152, 25, 25),
-                                  QStringLiteral("VersusPC"), true);
-    VersusHumanBtn = MakeSpeedButton(Panel1, QStringLiteral("VersusHumanBtn"), QString(),
-                                     QStringLiteral("Insan Rakip   "), QRect(35, 152, 25, 25),
-                                     QStringLiteral("VersusHuman"), true);
-    auto* opponents = new QButtonGroup(this);
-    for (QToolButton* button : {VersusPCBtn, VersusHumanBtn}) {
-        button->setCheckable(true);
-        opponents->addButton(button);
-    }
-    VersusPCBtn->setChecked(true);
-    connect(VersusPCBtn, &QToolButton::clicked, this, [this] { VersusPCBtnClick(); });
-    connect(VersusHumanBtn, &QToolButton::clicked, this, [this] { VersusHumanBtnClick(); });
 
     ScrollBar1 = new QScrollBar(Qt::Horizontal, Panel1);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
@@ -184,6 +155,39 @@ void TMainForm::CreateCommandsPanel() {
     ScrollBar1->setPageStep(500);
     ScrollBar1->setValue(200);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
+}
+
+void TMainForm::CreatePanelButtons() {
+    const TPanelButton buttons[] = {
+        {&TMainForm::NewBtn, Panel1, "NewBtn", QRect(6, 8, 57, 25), "Ye!", "Yeni... ", "New",
+         &TMainForm::NewBtnClick, false},
+        {&TMainForm::AboutBtn, Panel1, "AboutBtn", QRect(6, 40, 57, 25), "Bilgi", "Bilgi...",
+         "About", &TMainForm::AboutBtnClick, false},
+        {&TMainForm::HelpBtn, Panel1, "HelpBtn", QRect(6, 72, 57, 25), "Not ", "NOT ", "Help",
+         &TMainForm::HelpBtnClick, false},
+        {&TMainForm::SpeedButton1, Panel1, "SpeedButton1", QRect(6, 104, 57, 25), "Çik!",
+         "Tavlayi Kapar! ", "Exit", &TMainForm::SpeedButton1Click, false},
+        {&TMainForm::VersusPCBtn, Panel1, "VersusPCBtn", QRect(10, 152, 25, 25), "",
+         "Bilgisayar Rakip ", "VersusPC", &TMainForm::VersusPCBtnClick, true},
+        {&TMainForm::VersusHumanBtn, Panel1, "VersusHumanBtn", QRect(35, 152, 25, 25), "",
+         "Insan Rakip   ", "VersusHuman", &TMainForm::VersusHumanBtnClick, true},
+        {&TMainForm::ClearBtn, Scores, "ClearBtn", QRect(5, 120, 57, 25), "Sil  ", "Skoru Sil ",
+         "Clear", &TMainForm::ClearBtnClick, false},
+        {&TMainForm::SpeedButton2, Moves, "SpeedButton2", QRect(5, 48, 57, 25), " At! ",
+         "Zar AT!  ", "Roll", &TMainForm::SpeedButton2Click, false},
+    };
+    // Pressing one opponent button releases the other.
+    auto* opponents = new QButtonGroup(this);
+    for (const TPanelButton& row : buttons) {
+        QToolButton* button = MakeSpeedButton(row);
+        this->*row.Button = button;
+        connect(button, &QToolButton::clicked, this, row.Handler);
+        if (row.Opponent) {
+            button->setCheckable(true);
+            opponents->addButton(button);
+        }
+    }
+    VersusPCBtn->setChecked(true);
 }
 
 void TMainForm::CreateHiddenPictures() {
@@ -236,12 +240,7 @@ void TMainForm::SizeWindow() {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    CentreOnScreen();
-}
-
-void TMainForm::CentreOnScreen() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    Platform::CentreOnScreen(*this);
 }
 
 void TMainForm::NewBtnClick() {

@@ -15,16 +15,27 @@
 #include <QWidget>
 
 // The main window and the whole game: board, dice, plan, flags and score are its fields.
-// Methods live in the folder of their subsystem (game/, computer/, view/, app/).
+// Methods live in the folder of their subsystem, and are declared here in blocks in the order
+// of those folders: app/, game/, computer/, view/.
 class TMainForm : public QWidget {
     Q_OBJECT
   public:
+    // Application shell: the window, its controls and commands (app/Main.cpp).
     explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
 
-    // Components, in the order of the window's layout.
+    // The window's controls, in the order of its layout: the board, then the panel down the
+    // right edge.
     QFrame* Panel2;
     TImage* Board;
     QFrame* Panel1;
+    QToolButton* NewBtn;
+    QToolButton* AboutBtn;
+    QToolButton* HelpBtn;
+    QToolButton* SpeedButton1;
+    QLabel* Label1;
+    QToolButton* VersusPCBtn;
+    QToolButton* VersusHumanBtn;
     QGroupBox* Scores;
     QLabel* Label2;
     QLabel* BlueWinsLbl;
@@ -34,6 +45,7 @@ class TMainForm : public QWidget {
     QGroupBox* Moves;
     QLabel* MovesLbl;
     QToolButton* SpeedButton2;
+    QScrollBar* ScrollBar1;
 
     // Hidden pictures and the playback timer.
     TImage* SaveImage;
@@ -48,6 +60,39 @@ class TMainForm : public QWidget {
     TImage* Dice6;
     QTimer* Timer1;
 
+    // The window's own events and the panel's commands.
+    void FormDestroy();
+    void NewBtnClick();
+    void VersusPCBtnClick();
+    void VersusHumanBtnClick();
+    void AboutBtnClick();
+    void HelpBtnClick();
+    void SpeedButton1Click();
+    void FormKeyDown(int Key);
+    void FormCloseQuery(bool& CanClose);
+    void ScrollBar1Change();
+    // The system ends the game (a signal, the end of the session): as the exit button after
+    // Yes, with no question and no box.
+    void EndWithoutAsking();
+
+    // Settings file (app/Settings.cpp).
+    void ReadSettings();
+    void WriteSettings();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateComponents();
+    void CreatePanelButtons();
+    void CreateHiddenPictures();
+    void FormCreate();
+    void SizeWindow();
+    Platform::TSettingsFile SettingsFile;
+    bool EndingWithoutAsking = false;
+
+  public:
     // The game's own fields; the object starts zero-filled.
     TPoints Points{};
     uint8_t DragColor = 0;
@@ -141,6 +186,11 @@ class TMainForm : public QWidget {
     bool StorePlan(TMove first);
     bool StorePlan(TMove first, TMove second);
 
+  private:
+    bool TryTacticalRules();
+    bool SafeStepOnto(int16_t P);
+
+  public:
     // Board geometry and drawing (view/BoardGeometry.cpp, view/BoardDrawing.cpp).
     static int16_t XYToPoint(int X, int Y);
     TSmallPoint StoneToXY(int16_t P, int16_t N) const;
@@ -151,6 +201,7 @@ class TMainForm : public QWidget {
     void DrawHomeStones(int16_t P);
     void DrawDice();
     void DrawStonePictures();
+
     // The window's screen changed its pixel ratio (view/PixelRatio.cpp).
     void FormPixelRatioChange();
     void UsePixelRatio(qreal ratio);
@@ -170,51 +221,9 @@ class TMainForm : public QWidget {
     void UpdateMoves();
     void UpdateWins();
 
-    // Application shell: the commands panel and the window's own events (app/Main.cpp).
-    ~TMainForm() override;
-    QToolButton* NewBtn;
-    QToolButton* AboutBtn;
-    QToolButton* HelpBtn;
-    QToolButton* SpeedButton1;
-    QLabel* Label1;
-    QToolButton* VersusPCBtn;
-    QToolButton* VersusHumanBtn;
-    QScrollBar* ScrollBar1;
-    void FormDestroy();
-    void NewBtnClick();
-    void VersusPCBtnClick();
-    void VersusHumanBtnClick();
-    void AboutBtnClick();
-    void HelpBtnClick();
-    void SpeedButton1Click();
-    void FormKeyDown(int Key);
-    void FormCloseQuery(bool& CanClose);
-    void ScrollBar1Change();
-    // The system ends the game (a signal, the end of the session): as the exit button after
-    // Yes, with no question and no box.
-    void EndWithoutAsking();
-
-    // Settings file (app/Settings.cpp).
-    void ReadSettings();
-    void WriteSettings();
+  protected:
+    bool event(QEvent* event) override;
 
   private:
-    bool TryTacticalRules();
-    bool SafeStepOnto(int16_t P);
-    void FormCreate();
-    void CreateComponents();
-    void CreateHiddenPictures();
-    void SizeWindow();
     void RepaintBoardNow();
-
-    // Application shell.
-    void CreateCommandsPanel();
-    void CentreOnScreen();
-    Platform::TSettingsFile SettingsFile;
-    bool EndingWithoutAsking = false;
-
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
 };

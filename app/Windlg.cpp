@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Windlg.h"
 
+#include "platform/WindowPlace.h"
+
 #include <QFont>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStyle>
 
 namespace {
@@ -37,6 +37,5 @@ TWinner::TWinner(QWidget* parent)
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    Platform::CentreOnScreen(*this);
 }

@@ -230,8 +230,9 @@ void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sou
         const int sourceStride = int(source.bytesPerLine() / sizeof(QRgb));
         const QRgb* sourceFirst = reinterpret_cast<const QRgb*>(source.constBits());
         for (int y = firstY; y < lastY; ++y) {
-            QRgb* to = pixels.first + (target.y() + y) * pixels.stride + target.x() + firstX;
-            const QRgb* from = sourceFirst + (origin.y() + y) * sourceStride + origin.x() + firstX;
+            QRgb* to = pixels.first + ptrdiff_t(target.y() + y) * pixels.stride + target.x() + firstX;
+            const QRgb* from =
+                sourceFirst + ptrdiff_t(origin.y() + y) * sourceStride + origin.x() + firstX;
             Combine(CopyMode, from, to, lastX - firstX);
         }
     }

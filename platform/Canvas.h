@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -54,7 +55,7 @@ class TCanvas {
             if (y < 0 || y >= height) return;
             if (left < 0) left = 0;
             if (right >= width) right = width - 1;
-            QRgb* row = first + y * stride;
+            QRgb* row = first + ptrdiff_t(y) * stride;
             for (int x = left; x <= right; ++x) row[x] = color;
         }
     };

@@ -3,8 +3,9 @@
 
 #include <QGroupBox>
 
-// A group box drawn the classic way: an etched frame on the box's outer edges whose top line
-// runs through the middle of the title, the title cut into it at the left.
+// A group box with an etched frame on the box's outer edges, a grey line with a white one a
+// pixel below and right of it; the frame's top line runs through the middle of the title, and
+// the title is cut into it at the left.
 class TGroupBox : public QGroupBox {
     Q_OBJECT
   public:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/HelpViewer.h"
 
+#include "platform/WindowPlace.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -71,9 +73,7 @@ void PlaceBeside(QWidget* viewer, const QWidget* owner) {
 
 QPoint HelpWindowPlace(QRect ownerFrame, QSize helpFrame, QRect screen) {
     QPoint place(ownerFrame.right() + 1, ownerFrame.top());
-    if (place.x() + helpFrame.width() > screen.right() + 1)
-        place = {screen.left() + (screen.width() - helpFrame.width()) / 2,
-                 screen.top() + (screen.height() - helpFrame.height()) / 2};
+    if (place.x() + helpFrame.width() > screen.right() + 1) place = CentredIn(screen, helpFrame);
     place.setY(std::min(place.y(), screen.bottom() + 1 - helpFrame.height()));
     place.setX(std::max(place.x(), screen.left()));
     place.setY(std::max(place.y(), screen.top()));

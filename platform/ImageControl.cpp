@@ -36,7 +36,7 @@ QImage PictureFor(const QString& path, qreal ratio, QSize& size) {
         size = picture.size();
         return picture;
     }
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
     const auto variant = [&](int factor) {
         return factor == 1 ? path
                            : path.left(dot) + QStringLiteral("@%1x").arg(factor) + path.mid(dot);
@@ -137,9 +137,10 @@ void TImage::mousePressEvent(QMouseEvent* event) {
 
 void TImage::mouseMoveEvent(QMouseEvent* event) {
     const QPoint position = event->position().toPoint();
-    if (state == DragState::Waiting && position != pressedAt)
-        DragTo(position);
-    else if (state == DragState::Dragging && position != lastReported)
+    // Waiting, the drag starts once the mouse leaves the press; dragging, each new place is
+    // reported.
+    if ((state == DragState::Waiting && position != pressedAt) ||
+        (state == DragState::Dragging && position != lastReported))
         DragTo(position);
 }
 

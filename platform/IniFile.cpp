@@ -87,7 +87,7 @@ QString KeepCopy(const QString& path, const std::string& bytes) {
     constexpr int Copies = 100;
     QString free;
     for (int n = 0; n < Copies; ++n) {
-        const QString name = BackupName(path, n);
+        QString name = BackupName(path, n);
         const TFileRead copy = ReadRegularFile(name);
         if (copy.Node == TNode::Regular && copy.Error == 0 && copy.Bytes == bytes) return name;
         if (copy.Node == TNode::Missing && free.isEmpty()) free = name;

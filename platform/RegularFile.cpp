@@ -97,7 +97,7 @@ int ReplaceFile(const QString& path, std::string_view bytes) {
     const bool exists = ::stat(final.constData(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) return EEXIST;
 
-    const int slash = final.lastIndexOf('/');
+    const qsizetype slash = final.lastIndexOf('/');
     const QByteArray folder = final.left(slash + 1);
     const QByteArray base = final.mid(slash + 1);
     QByteArray temporary;
@@ -144,7 +144,7 @@ int MakeFolders(const QString& path) {
     const QByteArray name = Native(QFileInfo(path).absoluteFilePath());
     struct stat node {};
     if (::stat(name.constData(), &node) == 0) return S_ISDIR(node.st_mode) ? 0 : ENOTDIR;
-    const int slash = name.lastIndexOf('/');
+    const qsizetype slash = name.lastIndexOf('/');
     if (slash > 0) {
         if (const int error = MakeFolders(QFile::decodeName(name.left(slash)))) return error;
     }

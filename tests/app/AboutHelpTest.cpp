@@ -2,13 +2,16 @@
 #include "support/FormFixture.h"
 
 #include "app/About.h"
+#include "app/Windlg.h"
 #include "platform/HelpViewer.h"
 #include "platform/ModalBoxes.h"
+#include "platform/WindowPlace.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,7 +93,8 @@ TEST_F(AboutHelpTest, AboutBoxLayout) {
         EXPECT_EQ(box.focusWidget(), box.OKButton);
         box.accept();
     });
-    form->AboutBtnClick();
+    QTest::mouseClick(form->AboutBtn, Qt::LeftButton);
+    ASSERT_TRUE(title == QStringLiteral("Bilgi")) << "the button shows no About box";
     EXPECT_EQ(clientSize, QSize(361, 255));
 }
 
@@ -117,7 +121,7 @@ TEST_F(AboutHelpTest, AboutBoxLinesShareTheTypefaceOfTheGamesPanel) {
 TEST_F(AboutHelpTest, HelpOpensItsContentsPageBesideTheGame) {
     Platform::SetHelpFile(QStringLiteral(ZELVOTAVLA_HELP_FILE));
     form->show();
-    form->HelpBtnClick();
+    QTest::mouseClick(form->HelpBtn, Qt::LeftButton);
     QWidget* viewer = HelpWindow(*form);
     ASSERT_NE(viewer, nullptr);
     EXPECT_TRUE(viewer->isVisible());
@@ -167,6 +171,47 @@ TEST_F(AboutHelpTest, AHelpFileThatCannotBeReadIsNamedAndTheGameGoesOn) {
     }
     SetDice({3, 1});
     EXPECT_TRUE(form->CanMove()) << "the game goes on";
+}
+
+TEST(WindowPlace, CentredInAnArea) {
+    struct Case {
+        const char* what;
+        QRect area;
+        QSize size;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"even in even", {0, 0, 1024, 768}, {600, 560}, {212, 104}},
+        {"odd in odd", {0, 0, 1023, 767}, {635, 457}, {194, 155}},
+        {"odd in even: the odd pixel to the right and below",
+         {0, 0, 1024, 768},
+         {635, 457},
+         {194, 155}},
+        {"even in odd", {0, 0, 1023, 767}, {364, 108}, {329, 329}},
+        {"an area away from the origin", {1920, 24, 1280, 1000}, {361, 255}, {2379, 396}},
+        {"larger than the area", {0, 0, 300, 200}, {361, 255}, {-30, -27}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Platform::CentredIn(c.area, c.size), c.expected) << c.what;
+}
+
+// The game, the About box and the end-of-game box open in the middle of the primary screen's
+// free area: as much room left as right and above as below, or one pixel more right and below.
+TEST_F(AboutHelpTest, TheWindowsOpenInTheMiddleOfTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const TAboutBox about;
+    const TWinner winner;
+    const QWidget* windows[] = {form.get(), &about, &winner};
+    for (const QWidget* window : windows) {
+        const QRect place = window->geometry();
+        const std::string name = window->objectName().toStdString();
+        const int left = place.left() - screen.left(), right = screen.right() - place.right();
+        const int above = place.top() - screen.top(), below = screen.bottom() - place.bottom();
+        EXPECT_GE(right - left, 0) << name;
+        EXPECT_LE(right - left, 1) << name;
+        EXPECT_GE(below - above, 0) << name;
+        EXPECT_LE(below - above, 1) << name;
+    }
 }
 
 TEST(HelpWindowPlace, BesideTheGameWhereTheScreenHasRoomElseInItsMiddle) {

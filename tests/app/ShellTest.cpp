@@ -70,23 +70,28 @@ TEST_F(ShellTest, PanelControlsStandAtTheirPlaces) {
         QRect place;
         const char* caption;
         const char* hint;
+        const char* glyph; // buttons only
     };
     const Case cases[] = {
-        {"NewBtn", {6, 8, 57, 25}, "Ye!", "Yeni... "},
-        {"AboutBtn", {6, 40, 57, 25}, "Bilgi", "Bilgi..."},
-        {"HelpBtn", {6, 72, 57, 25}, "Not ", "NOT "},
-        {"SpeedButton1", {6, 104, 57, 25}, "Çik!", "Tavlayi Kapar! "},
-        {"VersusPCBtn", {10, 152, 25, 25}, "", "Bilgisayar Rakip "},
-        {"VersusHumanBtn", {35, 152, 25, 25}, "", "Insan Rakip   "},
-        {"Scores", {1, 184, 67, 153}, "Skor ", ""},
-        {"ClearBtn", {5, 120, 57, 25}, "Sil  ", "Skoru Sil "},
-        {"Moves", {1, 344, 67, 81}, "Zar: ", ""},
-        {"SpeedButton2", {5, 48, 57, 25}, " At! ", "Zar AT!  "},
-        {"ScrollBar1", {3, 432, 67, 17}, "", "Makina Oynama Hizi "},
+        {"NewBtn", {6, 8, 57, 25}, "Ye!", "Yeni... ", "New"},
+        {"AboutBtn", {6, 40, 57, 25}, "Bilgi", "Bilgi...", "About"},
+        {"HelpBtn", {6, 72, 57, 25}, "Not ", "NOT ", "Help"},
+        {"SpeedButton1", {6, 104, 57, 25}, "Çik!", "Tavlayi Kapar! ", "Exit"},
+        {"VersusPCBtn", {10, 152, 25, 25}, "", "Bilgisayar Rakip ", "VersusPC"},
+        {"VersusHumanBtn", {35, 152, 25, 25}, "", "Insan Rakip   ", "VersusHuman"},
+        {"Scores", {1, 184, 67, 153}, "Skor ", "", nullptr},
+        {"ClearBtn", {5, 120, 57, 25}, "Sil  ", "Skoru Sil ", "Clear"},
+        {"Moves", {1, 344, 67, 81}, "Zar: ", "", nullptr},
+        {"SpeedButton2", {5, 48, 57, 25}, " At! ", "Zar AT!  ", "Roll"},
+        {"ScrollBar1", {3, 432, 67, 17}, "", "Makina Oynama Hizi ", nullptr},
     };
     EXPECT_EQ(form->Panel1->geometry(), QRect(565, 0, 70, 457));
     EXPECT_EQ(form->Label1->pos(), QPoint(13, 136));
     EXPECT_EQ(form->Label1->text(), QStringLiteral("Karsi:  "));
+    // A pixmap keeps its pixels premultiplied by their alpha.
+    const auto premultiplied = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
     for (const Case& c : cases) {
         auto* control = form->findChild<QWidget*>(QString::fromLatin1(c.name));
         ASSERT_NE(control, nullptr) << c.name;
@@ -94,7 +99,22 @@ TEST_F(ShellTest, PanelControlsStandAtTheirPlaces) {
         EXPECT_EQ(control->toolTip(), Utf8(c.hint)) << c.name;
         if (auto* button = qobject_cast<QToolButton*>(control)) {
             EXPECT_EQ(button->text(), Utf8(c.caption)) << c.name;
-            EXPECT_FALSE(button->icon().isNull()) << c.name << " has no glyph";
+            EXPECT_EQ(button->toolButtonStyle(),
+                      *c.caption ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly)
+                << c.name;
+            EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << c.name;
+            // Each button its own glyph, drawn and greyed, at the picture's own size.
+            const QImage drawn(QStringLiteral(":/glyphs/%1.png").arg(c.glyph));
+            const QImage greyed(QStringLiteral(":/glyphs/%1-disabled.png").arg(c.glyph));
+            ASSERT_FALSE(drawn.isNull()) << c.glyph;
+            EXPECT_EQ(button->iconSize(), drawn.size()) << c.name;
+            EXPECT_EQ(premultiplied(button->icon().pixmap(drawn.size(), 1.0).toImage()),
+                      premultiplied(drawn))
+                << c.name << " shows another glyph";
+            EXPECT_EQ(
+                premultiplied(button->icon().pixmap(drawn.size(), 1.0, QIcon::Disabled).toImage()),
+                premultiplied(greyed))
+                << c.name << " greys another glyph";
         } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
             EXPECT_EQ(box->title(), Utf8(c.caption)) << c.name;
         }
