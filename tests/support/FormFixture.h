@@ -5,6 +5,7 @@
 #include "support/Positions.h"
 
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -44,4 +45,16 @@ class FormFixture : public testing::Test {
 
     // Marks die i as played earlier in the turn.
     void MarkUsed(int16_t i);
+};
+
+// The window shown at a new game for two players, as the mouse tests need it.
+class ShownTwoPlayerFixture : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        form->ComputerMode = false;
+        form->NewGame();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
 };

@@ -19,15 +19,8 @@ QImage Opaque(const QCursor& cursor) {
 }
 } // namespace
 
-class DragDropTest : public FormFixture {
+class DragDropTest : public ShownTwoPlayerFixture {
   protected:
-    void SetUp() override {
-        FormFixture::SetUp();
-        form->ComputerMode = false;
-        form->NewGame();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
     // A position with an unplayed roll for the side given, drawn as after the roll.
     void Ready(std::initializer_list<Stones> stacks, std::initializer_list<int16_t> dice,
                bool blueTurn = false) {

@@ -9,15 +9,8 @@
 
 // The window on offscreen screens of several pixel ratios (screens.json gives each a logical
 // DPI, which Qt turns into the ratio); the first, at ratio 1, is where it opens.
-class ScreensFixture : public FormFixture {
+class ScreensFixture : public ShownTwoPlayerFixture {
   protected:
-    void SetUp() override {
-        FormFixture::SetUp();
-        form->ComputerMode = false;
-        form->NewGame();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    }
     // The screen at a ratio, other than the one the window is on when there are two.
     static QScreen* ScreenAt(double ratio, const QScreen* besides = nullptr) {
         for (QScreen* screen : QGuiApplication::screens())
