@@ -206,6 +206,7 @@ void TMainForm::CreateHiddenPictures() {
          {SaveImage, RedStone, BlueStone, MaskImage, Dice1, Dice2, Dice3, Dice4, Dice5, Dice6})
         hidden->hide();
     DrawStonePictures();
+    DrawEmptyBoard();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -195,12 +195,16 @@ class TMainForm : public QWidget {
     static int16_t XYToPoint(int X, int Y);
     TSmallPoint StoneToXY(int16_t P, int16_t N) const;
     void DrawBoard();
+    void DrawBoardFromScratch();
     void DrawPoint(int16_t P);
     void DrawStones(int16_t P);
     void DrawStone(int16_t X, int16_t Y, uint8_t C);
     void DrawHomeStones(int16_t P);
     void DrawDice();
     void DrawStonePictures();
+    void DrawEmptyBoard();
+    // The board with nothing on it, at the board's pixel ratio: DrawBoard copies it.
+    TBackdrop EmptyBoard;
 
     // The window's screen changed its pixel ratio (view/PixelRatio.cpp).
     void FormPixelRatioChange();

@@ -2,6 +2,7 @@
 #include "app/Main.h"
 
 #include <benchmark/benchmark.h>
+#include <cstring>
 
 namespace {
 
@@ -24,6 +25,23 @@ void CrowdedPosition(TMainForm& form) {
 void AtRatio(TMainForm& form, const benchmark::State& state) {
     form.UsePixelRatio(state.range(0) / 100.0);
 }
+
+// A plain copy of the whole board bitmap at the same ratio: what DrawBoard is measured against.
+void BM_CopyBoard(benchmark::State& state) {
+    TMainForm& form = Form();
+    AtRatio(form, state);
+    form.NewGame();
+    const QImage& board = form.Board->Picture;
+    QImage copy(board.size(), board.format());
+    uchar* to = copy.bits();
+    const uchar* from = board.constBits();
+    for (auto _ : state) {
+        std::memcpy(to, from, board.sizeInBytes());
+        benchmark::DoNotOptimize(to);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CopyBoard)->Arg(100)->Arg(200);
 
 void BM_DrawBoardOpening(benchmark::State& state) {
     TMainForm& form = Form();

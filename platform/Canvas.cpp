@@ -239,6 +239,18 @@ void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sou
     Changed(QRect(target.topLeft(), QSize(width, height)));
 }
 
+void TCanvas::CopyBackdrop(const TBackdrop& backdrop) {
+    if (!backdrop.Fits(bitmap)) return;
+    const TPixels pixels = Pixels();
+    const QImage& source = backdrop.Picture();
+    const int sourceStride = int(source.bytesPerLine() / sizeof(QRgb));
+    const QRgb* sourceFirst = reinterpret_cast<const QRgb*>(source.constBits());
+    for (const TBackdrop::Run& run : backdrop.Runs())
+        std::memcpy(pixels.first + run.row * pixels.stride + run.left,
+                    sourceFirst + run.row * sourceStride + run.left, run.width * sizeof(QRgb));
+    Changed(backdrop.Painted());
+}
+
 void TCanvas::Changed(const QRect& device) {
     const QRect clipped = device & bitmap.rect();
     if (OnChange && !clipped.isEmpty()) OnChange(Scale().Cover(clipped));

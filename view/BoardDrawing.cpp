@@ -5,12 +5,13 @@
 #include "view/StoneShape.h"
 
 using namespace BoardColors;
+using namespace BoardGeometry;
 
 void DrawStoneShape(TCanvas& canvas, int X, int Y, const QColor& rim, const QColor& face) {
     canvas.SetColor(rim);
-    canvas.Ellipse(X, Y + 6, X + 38, Y + 38);
+    canvas.Ellipse(X, Y + RimDrop, X + StoneSize, Y + StoneSize);
     canvas.SetColor(face);
-    canvas.Ellipse(X, Y, X + 38, Y + 32);
+    canvas.Ellipse(X, Y, X + StoneSize, Y + FaceHeight);
 }
 
 void TMainForm::DrawStone(int16_t X, int16_t Y, uint8_t C) {
@@ -28,28 +29,69 @@ void TMainForm::DrawStones(int16_t P) {
     }
 }
 
-// Tray stones lie flat: dark ellipse above, light one 6 pixels lower, 10 pixels apart.
-void TMainForm::DrawHomeStones(int16_t P) {
-    TCanvas& canvas = Board->Canvas;
-    canvas.SetColor(Highlight ? White : Aqua);
+namespace {
+
+// The frame rectangles reach past the bitmap's edges, so only their inner lines show.
+void DrawFrame(TCanvas& canvas) {
+    constexpr int outside = -1, below = BoardHeight + 2;
+    canvas.BrushColor = Aqua;
+    canvas.PenColor = Black;
+    canvas.Rectangle(outside, outside, ColumnWidth, below);
+    canvas.Rectangle(BarLeft, outside, BarLeft + ColumnWidth, below);
+    canvas.Rectangle(outside, UpperTip, ColumnWidth, LowerTip);
+}
+
+// A place without its stones: a tray, or the background of a bar or a point and a point's
+// triangle.
+void DrawEmptyPlace(TCanvas& canvas, int16_t P, bool highlight) {
+    if (P == RedTray || P == BlueTray) {
+        canvas.SetColor(highlight ? White : Aqua);
+        if (P == BlueTray)
+            canvas.Rectangle(0, 0, TrayWidth, UpperTip);
+        else
+            canvas.Rectangle(0, LowerTip, TrayWidth, BottomEdge);
+        return;
+    }
+    const int X0 = ColumnLeft(P);
+    const int T = P >= 13 ? 0 : HalfHeight;
+    const bool bar = P == BlueBar || P == RedBar;
+    canvas.SetColor(bar && highlight ? White : Aqua);
+    if (bar) {
+        // Narrower, so the bar column's black frame lines stay standing.
+        canvas.Rectangle(X0 + FrameLine, T, X0 + ColumnWidth - FrameLine, T + HalfHeight);
+        return;
+    }
+    canvas.Rectangle(X0, T, X0 + ColumnWidth, T + HalfHeight);
+    canvas.SetColor(highlight ? White : (P % 2 != 0 ? Gray : Silver));
+    if (P >= 13)
+        canvas.Polygon({{X0, 0}, {X0 + ColumnWidth, 0}, {X0 + ColumnWidth / 2, UpperTip}});
+    else
+        canvas.Polygon(
+            {{X0, BottomEdge}, {X0 + ColumnWidth, BottomEdge}, {X0 + ColumnWidth / 2, LowerTip}});
+}
+
+// Tray stones lie flat, dark ellipse above the light one, each stone over most of the one
+// before. Blue's stack hangs from the top edge; Red's ends at the bottom and grows upwards.
+void DrawTrayStones(TCanvas& canvas, int16_t P, int16_t count) {
     const bool blueTray = P == BlueTray;
     const QColor& rim = blueTray ? Navy : Maroon;
     const QColor& face = blueTray ? BoardColors::Blue : Fuchsia;
-    int Y;
-    if (blueTray) {
-        canvas.Rectangle(0, 0, 39, 200);
-        Y = 1;
-    } else {
-        canvas.Rectangle(0, 252, 39, 452);
-        Y = 423 - 10 * Points[RedTray].Count;
-    }
-    for (int16_t i = 1; i <= Points[P].Count; ++i) {
+    int Y = blueTray ? StoneInset : LowestRedTrayStone - TrayStonePitch * (count - 1);
+    constexpr int left = StoneInset, right = StoneInset + StoneSize;
+    for (int16_t i = 1; i <= count; ++i) {
         canvas.SetColor(rim);
-        canvas.Ellipse(1, Y, 39, Y + 32);
+        canvas.Ellipse(left, Y, right, Y + FaceHeight);
         canvas.SetColor(face);
-        canvas.Ellipse(1, Y + 6, 39, Y + 38);
-        Y += 10;
+        canvas.Ellipse(left, Y + RimDrop, right, Y + StoneSize);
+        Y += TrayStonePitch;
     }
+}
+
+} // namespace
+
+void TMainForm::DrawHomeStones(int16_t P) {
+    DrawEmptyPlace(Board->Canvas, P, Highlight);
+    DrawTrayStones(Board->Canvas, P, Points[P].Count);
 }
 
 void TMainForm::DrawPoint(int16_t P) {
@@ -57,47 +99,49 @@ void TMainForm::DrawPoint(int16_t P) {
         DrawHomeStones(P);
         return;
     }
-    TCanvas& canvas = Board->Canvas;
-    const int X0 = ColumnLeft(P);
-    const int T = P >= 13 ? 0 : 226;
-    const bool bar = P == BlueBar || P == RedBar;
-    canvas.SetColor(bar && Highlight ? White : Aqua);
-    if (bar) {
-        // Narrower, so the bar column's black frame lines stay standing.
-        canvas.Rectangle(X0 + 1, T, X0 + 39, T + 226);
-    } else {
-        canvas.Rectangle(X0, T, X0 + 40, T + 226);
-        canvas.SetColor(Highlight ? White : (P % 2 != 0 ? Gray : Silver));
-        if (P >= 13)
-            canvas.Polygon({{X0, 0}, {X0 + 40, 0}, {X0 + 20, 200}});
-        else
-            canvas.Polygon({{X0, 452}, {X0 + 40, 452}, {X0 + 20, 252}});
-    }
+    DrawEmptyPlace(Board->Canvas, P, Highlight);
     DrawStones(P);
 }
 
+// The stones go onto the empty board in the order of their places, as DrawBoardFromScratch
+// draws them: no place's background or triangle reaches a stone of another place. The empty
+// board is not highlighted, so a highlighted board is drawn from scratch.
 void TMainForm::DrawBoard() {
-    TCanvas& canvas = Board->Canvas;
-    canvas.BrushColor = Aqua;
-    canvas.PenColor = Black;
-    canvas.Rectangle(-1, -1, 40, 455);
-    canvas.Rectangle(280, -1, 320, 455);
-    canvas.Rectangle(-1, 200, 40, 252);
+    if (Highlight) {
+        DrawBoardFromScratch();
+        return;
+    }
+    Board->Canvas.CopyBackdrop(EmptyBoard);
+    DrawTrayStones(Board->Canvas, RedTray, Points[RedTray].Count);
+    for (int16_t P = BlueBar; P <= RedBar; ++P) DrawStones(P);
+    DrawTrayStones(Board->Canvas, BlueTray, Points[BlueTray].Count);
+}
+
+void TMainForm::DrawBoardFromScratch() {
+    DrawFrame(Board->Canvas);
     for (int16_t P = RedTray; P <= BlueTray; ++P) DrawPoint(P);
 }
 
+// At the board's pixel ratio; drawn again with the other pictures when the ratio changes.
+void TMainForm::DrawEmptyBoard() {
+    EmptyBoard.Draw(Board->Picture, [](TCanvas& canvas) {
+        DrawFrame(canvas);
+        for (int16_t P = RedTray; P <= BlueTray; ++P) DrawEmptyPlace(canvas, P, false);
+    });
+}
+
 void TMainForm::DrawDice() {
-    int X = BlueTurn ? 80 : 400;
+    int X = BlueTurn ? BlueDiceLeft : RedDiceLeft;
     for (int i = 1; i <= 2; ++i) {
         const auto* picture = findChild<TImage*>(QStringLiteral("Dice%1").arg(Dice[i].Value),
                                                  Qt::FindDirectChildrenOnly);
         if (picture) {
             const int w = picture->width();
             const int h = picture->height();
-            Board->Canvas.CopyRect(QRect(X, 200 + (52 - h) / 2, w, h), picture->Picture,
-                                   picture->rect());
+            const int Y = UpperTip + (LowerTip - UpperTip - h) / 2;
+            Board->Canvas.CopyRect(QRect(X, Y, w, h), picture->Picture, picture->rect());
         }
-        X += 80;
+        X += DicePitch;
     }
 }
 

@@ -2,45 +2,48 @@
 #include "view/BoardGeometry.h"
 #include "app/Main.h"
 
-// Columns are 40 pixels wide: the trays at the left edge, points 1..6 (24..19 above), the bar,
-// then points 7..12 (18..13 above).
+using namespace BoardGeometry;
+
+// Columns from the left: the trays, points 1..6 (24..19 above), the bar, then points 7..12
+// (18..13 above).
 int16_t ColumnLeft(int16_t P) {
     const int16_t k = P <= 12 ? P : 25 - P;
-    if (k == 0) return 280;
-    return k > 6 ? 40 * k + 40 : 40 * k;
+    if (k == 0) return BarLeft;
+    return k > 6 ? ColumnWidth * k + ColumnWidth : ColumnWidth * k;
 }
 
 int16_t TMainForm::XYToPoint(int X, int Y) {
-    const int c = X / 40;
+    const int c = X / ColumnWidth;
     int16_t P;
     if (c >= 1 && c <= 6)
         P = c;
-    else if (c == 7)
+    else if (c == BarLeft / ColumnWidth)
         P = BlueBar;
     else
         P = c - 1;
-    if (Y > 200 && Y < 252) return NoPlace;
-    if (Y < 200) P = 25 - P;
+    if (Y > UpperTip && Y < LowerTip) return NoPlace;
+    if (Y < UpperTip) P = 25 - P;
     return P;
 }
 
 TSmallPoint TMainForm::StoneToXY(int16_t P, int16_t N) const {
-    const int16_t X = ColumnLeft(P) + 1;
-    int16_t Y = StackAtRim ? 0 : 7;
+    const int16_t X = ColumnLeft(P) + StoneInset;
+    // Away from the rim, every stone stands a layer's shift lower.
+    int16_t Y = StackAtRim ? 0 : LayerShift;
     int16_t n = N;
-    while (n > 5) {
-        Y -= 7;
-        n -= 5;
+    while (n > StonesPerLayer) {
+        Y -= LayerShift;
+        n -= StonesPerLayer;
     }
     if (P <= 12) {
-        Y = Y - 39 * n + 452;
+        Y = Y - StonePitch * n + BottomEdge;
     } else {
         int16_t m = Points[P].Count;
-        while (m > 5) {
-            Y += 7;
-            m -= 5;
+        while (m > StonesPerLayer) {
+            Y += LayerShift;
+            m -= StonesPerLayer;
         }
-        Y = Y + 39 * (n - 1) + 1;
+        Y = Y + StonePitch * (n - 1) + StoneInset;
     }
     return {X, Y};
 }

@@ -3,5 +3,45 @@
 
 #include <cstdint>
 
+// Where things stand on the board, in board pixels: X from 0 to the right, Y from 0 down.
+namespace BoardGeometry {
+inline constexpr int BoardHeight = 453;
+// The board is cut into columns; the bar's column stands in the middle.
+inline constexpr int ColumnWidth = 40;
+inline constexpr int BarLeft = 280;
+// Frame lines are one pixel wide: the tray column's at its right edge, the bar column's at
+// both of its edges.
+inline constexpr int FrameLine = 1;
+inline constexpr int TrayWidth = ColumnWidth - FrameLine;
+// Each half of the board owns a band this high, the lower one starting where the upper ends.
+inline constexpr int HalfHeight = 226;
+// The tips of the upper and of the lower triangles; between them lie the strip of the dice and
+// the gap between the two trays.
+inline constexpr int UpperTip = 200;
+inline constexpr int LowerTip = 252;
+// The lower triangles stand on it, and the lower stacks rest above it.
+inline constexpr int BottomEdge = 452;
+
+// A standing stone is this square: its face at the top, its rim showing below the face.
+inline constexpr int StoneSize = 38;
+inline constexpr int RimDrop = 6;
+inline constexpr int FaceHeight = StoneSize - RimDrop;
+// Stones stand a pixel inside their column and the board's top edge, a pixel apart in a
+// stack; five make a layer, and each further layer stands this much higher on the screen.
+inline constexpr int StoneInset = 1;
+inline constexpr int StonePitch = StoneSize + 1;
+inline constexpr int StonesPerLayer = 5;
+inline constexpr int LayerShift = 7;
+// Tray stones lie flat, this far apart; Red's lowest lies as low as a lower stack's first stone.
+inline constexpr int TrayStonePitch = 10;
+inline constexpr int LowestRedTrayStone = BottomEdge - StonePitch;
+
+// The dice stand in the strip, a pair for the side to move: Blue's in the left half, Red's in
+// the right.
+inline constexpr int BlueDiceLeft = 80;
+inline constexpr int RedDiceLeft = 400;
+inline constexpr int DicePitch = 80;
+} // namespace BoardGeometry
+
 // Left edge, in board pixels, of the column that shows place P (0..25); -40 for the trays.
 int16_t ColumnLeft(int16_t P);

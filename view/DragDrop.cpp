@@ -2,6 +2,7 @@
 #include "app/Main.h"
 
 #include "platform/ModalBoxes.h"
+#include "view/BoardGeometry.h"
 
 namespace {
 QRect Block(TSmallPoint corner, QSize size) {
@@ -32,7 +33,9 @@ void TMainForm::BoardMouseDown(int X, int Y) {
     if (N == 0) return;
     // Only the top stone, the last one drawn, can be taken; a tray's stones never pass this.
     const TSmallPoint S = StoneToXY(P, N);
-    if (X < S.X || X > S.X + 38 || Y < S.Y || Y > S.Y + 38) return;
+    if (X < S.X || X > S.X + BoardGeometry::StoneSize || Y < S.Y ||
+        Y > S.Y + BoardGeometry::StoneSize)
+        return;
     if (MovesLeft == 0) {
         Platform::ShowInformation(this, QStringLiteral("Lütfen Zar Atin!"));
         return;

@@ -28,6 +28,7 @@ void TMainForm::UsePixelRatio(qreal ratio) {
     if (ratio == Board->PixelRatio()) return;
     for (TImage* picture : findChildren<TImage*>()) picture->SetPixelRatio(ratio);
     DrawStonePictures();
+    DrawEmptyBoard();
     LoadHandCursors();
     DrawBoard();
     const bool carrying = Board->DragRequested();

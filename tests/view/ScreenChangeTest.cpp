@@ -20,14 +20,13 @@ QImage Argb(const QImage& image) {
 
 class ScreenChangeTest : public ScreensFixture {
   protected:
-    // Counts the drawings of the whole board: its first shape is the tray column's frame, the
-    // only shape that spans the tray column's whole height.
+    // Counts the drawings of the whole board: each begins with the only change that spans the
+    // board's whole height from its top-left corner, the empty board put down (or, drawn from
+    // scratch, the tray column's frame).
     int framesDrawn = 0;
     void CountFrames() {
         form->Board->Canvas.OnChange = [this](const QRect& touched) {
-            if (touched.topLeft() == QPoint(0, 0) && touched.width() == 40 &&
-                touched.height() >= 453)
-                ++framesDrawn;
+            if (touched.topLeft() == QPoint(0, 0) && touched.height() >= 453) ++framesDrawn;
             form->Board->update(touched);
         };
     }

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Backdrop.h"
+#include "platform/Canvas.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+// A backdrop puts down what its drawing painted, and only that, at the bitmap's ratio.
+namespace {
+QImage Bitmap(int width, int height, double ratio) {
+    QImage bitmap(int(std::ceil(width * ratio)), int(std::ceil(height * ratio)),
+                  QImage::Format_RGB32);
+    bitmap.setDevicePixelRatio(ratio);
+    // Every pixel different, so one copied from anywhere else shows.
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            bitmap.setPixel(x, y, 0xFF000000u | uint32_t(x * 7919 + y * 104729));
+    return bitmap;
+}
+
+// Shapes with unpainted pixels between them in a row, around them, and whole rows without any.
+void Drawing(TCanvas& canvas) {
+    canvas.PenColor = QColor(0, 0, 0);
+    canvas.BrushColor = QColor(0, 255, 255);
+    canvas.Rectangle(2, 3, 20, 14);
+    canvas.SetColor(QColor(255, 0, 255));
+    canvas.Ellipse(24, 1, 47, 30);
+    canvas.SetColor(QColor(128, 128, 128));
+    canvas.Polygon({{3, 40}, {43, 40}, {23, 20}});
+}
+
+class BackdropTest : public testing::TestWithParam<double> {};
+} // namespace
+
+TEST_P(BackdropTest, PutsDownExactlyWhatItsDrawingPainted) {
+    QImage bitmap = Bitmap(50, 50, GetParam());
+    QImage drawnThere = bitmap.copy();
+    TCanvas direct(drawnThere);
+    Drawing(direct);
+
+    TBackdrop backdrop;
+    backdrop.Draw(bitmap, Drawing);
+    TCanvas canvas(bitmap);
+    QRect reported;
+    canvas.OnChange = [&](const QRect& touched) { reported |= touched; };
+    canvas.CopyMode = TCopyMode::And; // no part of a backdrop's copy
+    canvas.CopyBackdrop(backdrop);
+    EXPECT_EQ(bitmap, drawnThere);
+    // The board pixels of every shape, to a board pixel.
+    EXPECT_TRUE(reported.contains(QRect(2, 1, 45, 40)));
+    EXPECT_TRUE(QRect(1, 0, 47, 42).contains(reported));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, BackdropTest, testing::Values(1.0, 1.5, 2.0));
+
+// Drawn for another ratio or size it would land in the wrong place, or past the bitmap's end.
+TEST(BackdropFitTest, OneDrawnForAnotherBitmapIsNotPutDown) {
+    TBackdrop backdrop;
+    for (const QImage& other : {Bitmap(50, 50, 2), Bitmap(50, 40, 1)}) {
+        backdrop.Draw(Bitmap(50, 50, 1), Drawing);
+        QImage bitmap = other;
+        TCanvas canvas(bitmap);
+        canvas.CopyBackdrop(backdrop);
+        EXPECT_EQ(bitmap, other);
+    }
+    QImage bitmap = Bitmap(50, 50, 1);
+    const QImage before = bitmap.copy();
+    TCanvas canvas(bitmap);
+    canvas.CopyBackdrop(TBackdrop{});
+    EXPECT_EQ(bitmap, before) << "one never drawn";
+}
