@@ -230,7 +230,8 @@ void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sou
         const int sourceStride = int(source.bytesPerLine() / sizeof(QRgb));
         const QRgb* sourceFirst = reinterpret_cast<const QRgb*>(source.constBits());
         for (int y = firstY; y < lastY; ++y) {
-            QRgb* to = pixels.first + ptrdiff_t(target.y() + y) * pixels.stride + target.x() + firstX;
+            QRgb* to =
+                pixels.first + ptrdiff_t(target.y() + y) * pixels.stride + target.x() + firstX;
             const QRgb* from =
                 sourceFirst + ptrdiff_t(origin.y() + y) * sourceStride + origin.x() + firstX;
             Combine(CopyMode, from, to, lastX - firstX);
@@ -246,8 +247,9 @@ void TCanvas::CopyBackdrop(const TBackdrop& backdrop) {
     const int sourceStride = int(source.bytesPerLine() / sizeof(QRgb));
     const QRgb* sourceFirst = reinterpret_cast<const QRgb*>(source.constBits());
     for (const TBackdrop::Run& run : backdrop.Runs())
-        std::memcpy(pixels.first + run.row * pixels.stride + run.left,
-                    sourceFirst + run.row * sourceStride + run.left, run.width * sizeof(QRgb));
+        std::memcpy(pixels.first + ptrdiff_t(run.row) * pixels.stride + run.left,
+                    sourceFirst + ptrdiff_t(run.row) * sourceStride + run.left,
+                    run.width * sizeof(QRgb));
     Changed(backdrop.Painted());
 }
 
