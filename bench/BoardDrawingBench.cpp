@@ -11,7 +11,8 @@ TMainForm& Form() {
     return form;
 }
 
-// A crowded board: the opening position plus full trays and bars, so every stone loop runs.
+// A crowded board: the opening position with full trays and two stacks of 15, 80 stones (more
+// than a game ever shows), so every loop over stones runs long.
 void CrowdedPosition(TMainForm& form) {
     form.NewGame();
     form.Points[RedTray] = {Red, 15};
@@ -58,6 +59,14 @@ void BM_DrawBoardCrowded(benchmark::State& state) {
     for (auto _ : state) form.DrawBoard();
 }
 BENCHMARK(BM_DrawBoardCrowded)->Arg(100)->Arg(200);
+
+// Once at start and once on each change of the screen's ratio.
+void BM_DrawEmptyBoard(benchmark::State& state) {
+    TMainForm& form = Form();
+    AtRatio(form, state);
+    for (auto _ : state) form.DrawEmptyBoard();
+}
+BENCHMARK(BM_DrawEmptyBoard)->Arg(100)->Arg(200);
 
 void BM_DrawPoint(benchmark::State& state) {
     TMainForm& form = Form();
