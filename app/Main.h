@@ -4,6 +4,7 @@
 #include "game/GameTypes.h"
 #include "platform/ImageControl.h"
 #include "platform/IniFile.h"
+#include "view/StoneCutouts.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -203,8 +204,10 @@ class TMainForm : public QWidget {
     void DrawDice();
     void DrawStonePictures();
     void DrawEmptyBoard();
-    // The board with nothing on it, at the board's pixel ratio: DrawBoard copies it.
-    TBackdrop EmptyBoard;
+    // The board with nothing on it, at the board's pixel ratio, and the stones DrawBoard puts
+    // on it.
+    TCutout EmptyBoard;
+    TStoneCutouts StoneCutouts;
 
     // The window's screen changed its pixel ratio (view/PixelRatio.cpp).
     void FormPixelRatioChange();

@@ -44,6 +44,16 @@ void BM_CopyBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyBoard)->Arg(100)->Arg(200);
 
+// No stone on the board: what putting down the empty board costs by itself.
+void BM_DrawBoardEmpty(benchmark::State& state) {
+    TMainForm& form = Form();
+    AtRatio(form, state);
+    form.NewGame();
+    for (int16_t P = RedTray; P <= BlueTray; ++P) form.Points[P] = {NoColor, 0};
+    for (auto _ : state) form.DrawBoard();
+}
+BENCHMARK(BM_DrawBoardEmpty)->Arg(100)->Arg(200);
+
 void BM_DrawBoardOpening(benchmark::State& state) {
     TMainForm& form = Form();
     AtRatio(form, state);

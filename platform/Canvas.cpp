@@ -40,7 +40,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     const int line = scale.LineWidth();
     const TPixels pixels = Pixels();
     const QRgb pen = Opaque(PenColor), brush = Opaque(BrushColor);
-    for (int y = std::max(top, 0); y <= std::min(bottom, pixels.height - 1); ++y) {
+    for (int y = std::max(top, pixels.Top()); y <= std::min(bottom, pixels.Bottom()); ++y) {
         if (y < top + line || y > bottom - line) {
             pixels.FillRow(y, left, right, pen);
         } else {
@@ -74,7 +74,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     }
     const TPixels pixels = Pixels();
     const QRgb brush = Opaque(BrushColor);
-    for (int i = std::max(0, -top); i < std::min(height, pixels.height - top); ++i)
+    for (int i = std::max(0, pixels.Top() - top); i < std::min(height, pixels.Bottom() + 1 - top);
+         ++i)
         pixels.FillRow(top + i, left + rows[i].left, left + rows[i].right, brush);
     Changed(QRect(left, top, width, height));
 }
@@ -111,8 +112,8 @@ void TCanvas::Polygon(std::initializer_list<QPoint> points) {
 // as a one-pixel outline does.
 void TCanvas::FillPolygon(const TPixels& pixels, int top, int bottom) {
     const QRgb brush = Opaque(BrushColor);
-    top = std::max(top, 0);
-    bottom = std::min(bottom, pixels.height - 1);
+    top = std::max(top, pixels.Top());
+    bottom = std::min(bottom, pixels.Bottom());
     for (int y = top; y <= bottom; ++y) {
         crossings.clear();
         for (const Edge& e : edges)
@@ -143,8 +144,8 @@ QRect TCanvas::FillScaledPolygon(const TPixels& pixels, const QRect& box) {
     // A convex polygon in one colour, like every triangle of the board, is one run per row:
     // from the leftmost to the rightmost reach of its edges.
     const bool oneRun = pen == brush && Convex();
-    for (int row = std::max(lines.left, 0); row <= std::min(lines.right, pixels.height - 1);
-         ++row) {
+    for (int row = std::max(lines.left, pixels.Top());
+         row <= std::min(lines.right, pixels.Bottom()); ++row) {
         const double y = (row + 0.5) * inverse - 0.5;
         if (!oneRun) FillInside(pixels, row, y, reach, brush);
         double left = 1e9, right = -1e9;
@@ -214,8 +215,8 @@ void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sou
         return;
     }
     const TDeviceScale to = Scale(), from{source.devicePixelRatio()};
-    const QRect target(to.Edge(dest.x()), to.Edge(dest.y()), to.Extent(dest.width()),
-                       to.Extent(dest.height()));
+    const QRect target(to.Edge(dest.x()) - shift.x(), to.Edge(dest.y()) - shift.y(),
+                       to.Extent(dest.width()), to.Extent(dest.height()));
     const QPoint origin(from.Edge(sourceRect.x()), from.Edge(sourceRect.y()));
     const int width = std::min(target.width(), from.Extent(sourceRect.width()));
     const int height = std::min(target.height(), from.Extent(sourceRect.height()));
@@ -237,30 +238,41 @@ void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sou
             Combine(CopyMode, from, to, lastX - firstX);
         }
     }
-    Changed(QRect(target.topLeft(), QSize(width, height)));
+    Changed(QRect(target.topLeft() + shift, QSize(width, height)));
 }
 
-void TCanvas::CopyBackdrop(const TBackdrop& backdrop) {
-    if (!backdrop.Fits(bitmap)) return;
+void TCanvas::PutCutout(const TCutout& cutout) {
+    if (cutout.Fits(bitmap)) PutCutout(cutout, QPoint());
+}
+
+void TCanvas::PutCutout(const TCutout& cutout, QPoint at) {
+    const TDeviceScale scale = Scale();
+    const QImage& source = cutout.Picture();
+    if (source.isNull() || cutout.Ratio() != scale.ratio) return;
+    const QPoint corner = QPoint(scale.Edge(at.x()), scale.Edge(at.y())) - shift;
     const TPixels pixels = Pixels();
-    const QImage& source = backdrop.Picture();
     const int sourceStride = int(source.bytesPerLine() / sizeof(QRgb));
     const QRgb* sourceFirst = reinterpret_cast<const QRgb*>(source.constBits());
-    for (const TBackdrop::Run& run : backdrop.Runs())
-        std::memcpy(pixels.first + ptrdiff_t(run.row) * pixels.stride + run.left,
-                    sourceFirst + ptrdiff_t(run.row) * sourceStride + run.left,
-                    run.width * sizeof(QRgb));
-    Changed(backdrop.Painted());
+    for (const TCutout::Run& run : cutout.Runs()) {
+        const int y = corner.y() + run.row;
+        const int left = std::max(corner.x() + run.left, 0);
+        const int right = std::min(corner.x() + run.left + run.width, pixels.width);
+        if (y < 0 || y >= pixels.height || left >= right) continue;
+        std::memcpy(pixels.first + ptrdiff_t(y) * pixels.stride + left,
+                    sourceFirst + ptrdiff_t(run.row) * sourceStride + left - corner.x(),
+                    size_t(right - left) * sizeof(QRgb));
+    }
+    Changed(cutout.Painted().translated(corner + shift));
 }
 
 void TCanvas::Changed(const QRect& device) {
-    const QRect clipped = device & bitmap.rect();
+    const QRect clipped = device & QRect(shift, bitmap.size());
     if (OnChange && !clipped.isEmpty()) OnChange(Scale().Cover(clipped));
 }
 
 TCanvas::TPixels TCanvas::Pixels() {
     return {reinterpret_cast<QRgb*>(bitmap.bits()), int(bitmap.bytesPerLine() / sizeof(QRgb)),
-            bitmap.width(), bitmap.height()};
+            bitmap.width(), bitmap.height(), shift};
 }
 
 QRgb TCanvas::Opaque(const QColor& color) {
@@ -269,8 +281,9 @@ QRgb TCanvas::Opaque(const QColor& color) {
 
 // Bresenham's line in the pen colour, both end points included.
 void TCanvas::Line(const TPixels& pixels, QPoint from, QPoint to) {
-    if (std::max(from.x(), to.x()) < 0 || std::min(from.x(), to.x()) >= pixels.width ||
-        std::max(from.y(), to.y()) < 0 || std::min(from.y(), to.y()) >= pixels.height)
+    const QRect inside(pixels.shift, QSize(pixels.width, pixels.height));
+    if (std::max(from.x(), to.x()) < inside.left() || std::min(from.x(), to.x()) > inside.right() ||
+        std::max(from.y(), to.y()) < inside.top() || std::min(from.y(), to.y()) > inside.bottom())
         return;
     const QRgb pen = Opaque(PenColor);
     int x = from.x(), y = from.y();

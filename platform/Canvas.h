@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Backdrop.h"
+#include "platform/Cutout.h"
 #include "platform/DeviceScale.h"
 
 #include <QColor>
@@ -24,9 +24,12 @@ enum class TCopyMode { Copy, And, Paint };
 //
 // Callers always speak in board pixels. A bitmap with a device pixel ratio (a scaled screen)
 // gets the device pixels that each shape covers, placed by TDeviceScale's one rounding rule.
+// A canvas may show only part of the board: from board point `origin` on, its bitmap gets the
+// very pixels a whole bitmap would get there.
 class TCanvas {
   public:
-    explicit TCanvas(QImage& bitmap) : bitmap(bitmap) {}
+    explicit TCanvas(QImage& bitmap, QPoint origin = {})
+        : bitmap(bitmap), shift(Scale().Edge(origin.x()), Scale().Edge(origin.y())) {}
 
     QColor PenColor = Qt::black;
     QColor BrushColor = Qt::white;
@@ -37,26 +40,39 @@ class TCanvas {
     std::function<void(const QRect&)> OnChange;
 
     void SetColor(QColor penAndBrush) { PenColor = BrushColor = penAndBrush; }
+    qreal Ratio() const { return bitmap.devicePixelRatio(); }
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
     void Polygon(std::initializer_list<QPoint> corners);
     // Copies sourceRect of source onto dest of this bitmap, combined by CopyMode, pixel for
     // pixel: both are placed by the rounding rule and hold Extent() device pixels of their size.
     void CopyRect(const QRect& dest, const QImage& source, const QRect& sourceRect);
-    // Puts down a backdrop drawn for this bitmap's size and ratio, whatever the CopyMode: a
+    // Puts down a cut-out drawn for this bitmap's size and ratio, whatever the CopyMode: a
     // block copy of each run of its pixels. One drawn for another bitmap is not copied.
-    void CopyBackdrop(const TBackdrop& backdrop);
+    void PutCutout(const TCutout& cutout);
+    // Puts down a cut-out drawn at this bitmap's ratio with its top-left device pixel at board
+    // point `at`: for a drawing that paints the same device pixels there as where it was drawn.
+    void PutCutout(const TCutout& cutout, QPoint at);
 
   private:
     QImage& bitmap;
+    // The device pixel of a whole bitmap that this bitmap's top-left pixel shows.
+    QPoint shift;
     TDeviceScale Scale() const { return {bitmap.devicePixelRatio()}; }
     // Reports a block of device pixels.
     void Changed(const QRect& device);
-    // The bitmap's rows, fetched once per shape; rows and pixels outside it are clipped.
+    // The bitmap's rows, fetched once per shape, in the device pixels of a whole bitmap; rows
+    // and pixels outside this bitmap are clipped.
     struct TPixels {
         QRgb* first;
         int stride, width, height;
+        QPoint shift;
+        int Top() const { return shift.y(); }
+        int Bottom() const { return shift.y() + height - 1; }
         void FillRow(int y, int left, int right, QRgb color) const {
+            y -= shift.y();
+            left -= shift.x();
+            right -= shift.x();
             if (y < 0 || y >= height) return;
             if (left < 0) left = 0;
             if (right >= width) right = width - 1;

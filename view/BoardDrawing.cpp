@@ -4,32 +4,36 @@
 #include "view/BoardGeometry.h"
 #include "view/StoneShape.h"
 
-using namespace BoardColors;
+#include <functional>
+
+using BoardColors::Aqua, BoardColors::Black, BoardColors::Gray, BoardColors::Silver,
+    BoardColors::White;
 using namespace BoardGeometry;
 
-void DrawStoneShape(TCanvas& canvas, int X, int Y, const QColor& rim, const QColor& face) {
-    canvas.SetColor(rim);
-    canvas.Ellipse(X, Y + RimDrop, X + StoneSize, Y + StoneSize);
-    canvas.SetColor(face);
-    canvas.Ellipse(X, Y, X + StoneSize, Y + FaceHeight);
-}
+// Where the stones of a place stand: each one's box corner, pose and player.
+using TStonePainter = std::function<void(int X, int Y, TStonePose pose, uint8_t player)>;
 
-void TMainForm::DrawStone(int16_t X, int16_t Y, uint8_t C) {
-    if (C == Red)
-        DrawStoneShape(Board->Canvas, X, Y, Maroon, Fuchsia);
-    else
-        DrawStoneShape(Board->Canvas, X, Y, Navy, BoardColors::Blue);
-}
+namespace {
 
-void TMainForm::DrawStones(int16_t P) {
-    if (Points[P].Color == NoColor) return;
-    for (int16_t i = 1; i <= Points[P].Count; ++i) {
-        const TSmallPoint corner = StoneToXY(P, i);
-        DrawStone(corner.X, corner.Y, Points[P].Color);
+void EachStandingStone(const TMainForm& form, int16_t P, const TStonePainter& paint) {
+    const TPointInfo& point = form.Points[P];
+    if (point.Color == NoColor) return;
+    for (int16_t i = 1; i <= point.Count; ++i) {
+        const TSmallPoint corner = form.StoneToXY(P, i);
+        paint(corner.X, corner.Y, TStonePose::Standing, point.Color);
     }
 }
 
-namespace {
+// Tray stones lie flat, each over most of the one before. Blue's stack hangs from the top edge;
+// Red's ends at the bottom and grows upwards.
+void EachTrayStone(int16_t P, int16_t count, const TStonePainter& paint) {
+    const bool blueTray = P == BlueTray;
+    int Y = blueTray ? StoneInset : LowestRedTrayStone - TrayStonePitch * (count - 1);
+    for (int16_t i = 1; i <= count; ++i) {
+        paint(StoneInset, Y, TStonePose::Flat, blueTray ? Blue : Red);
+        Y += TrayStonePitch;
+    }
+}
 
 // The frame rectangles reach past the bitmap's edges, so only their inner lines show.
 void DrawFrame(TCanvas& canvas) {
@@ -70,28 +74,24 @@ void DrawEmptyPlace(TCanvas& canvas, int16_t P, bool highlight) {
             {{X0, BottomEdge}, {X0 + ColumnWidth, BottomEdge}, {X0 + ColumnWidth / 2, LowerTip}});
 }
 
-// Tray stones lie flat, dark ellipse above the light one, each stone over most of the one
-// before. Blue's stack hangs from the top edge; Red's ends at the bottom and grows upwards.
-void DrawTrayStones(TCanvas& canvas, int16_t P, int16_t count) {
-    const bool blueTray = P == BlueTray;
-    const QColor& rim = blueTray ? Navy : Maroon;
-    const QColor& face = blueTray ? BoardColors::Blue : Fuchsia;
-    int Y = blueTray ? StoneInset : LowestRedTrayStone - TrayStonePitch * (count - 1);
-    constexpr int left = StoneInset, right = StoneInset + StoneSize;
-    for (int16_t i = 1; i <= count; ++i) {
-        canvas.SetColor(rim);
-        canvas.Ellipse(left, Y, right, Y + FaceHeight);
-        canvas.SetColor(face);
-        canvas.Ellipse(left, Y + RimDrop, right, Y + StoneSize);
-        Y += TrayStonePitch;
-    }
-}
-
 } // namespace
 
+void TMainForm::DrawStone(int16_t X, int16_t Y, uint8_t C) {
+    DrawStoneShape(Board->Canvas, X, Y, TStonePose::Standing, C);
+}
+
+void TMainForm::DrawStones(int16_t P) {
+    EachStandingStone(*this, P, [this](int X, int Y, TStonePose, uint8_t C) {
+        DrawStone(int16_t(X), int16_t(Y), C);
+    });
+}
+
 void TMainForm::DrawHomeStones(int16_t P) {
-    DrawEmptyPlace(Board->Canvas, P, Highlight);
-    DrawTrayStones(Board->Canvas, P, Points[P].Count);
+    TCanvas& canvas = Board->Canvas;
+    DrawEmptyPlace(canvas, P, Highlight);
+    EachTrayStone(P, Points[P].Count, [&canvas](int X, int Y, TStonePose pose, uint8_t C) {
+        DrawStoneShape(canvas, X, Y, pose, C);
+    });
 }
 
 void TMainForm::DrawPoint(int16_t P) {
@@ -105,16 +105,22 @@ void TMainForm::DrawPoint(int16_t P) {
 
 // The stones go onto the empty board in the order of their places, as DrawBoardFromScratch
 // draws them: no place's background or triangle reaches a stone of another place. The empty
-// board is not highlighted, so a highlighted board is drawn from scratch.
+// board is not highlighted, so a highlighted board is drawn from scratch; so is one whose empty
+// board is not made yet for the bitmap's size and ratio.
 void TMainForm::DrawBoard() {
-    if (Highlight) {
+    TCanvas& canvas = Board->Canvas;
+    if (Highlight || !EmptyBoard.Fits(Board->Picture)) {
         DrawBoardFromScratch();
         return;
     }
-    Board->Canvas.CopyBackdrop(EmptyBoard);
-    DrawTrayStones(Board->Canvas, RedTray, Points[RedTray].Count);
-    for (int16_t P = BlueBar; P <= RedBar; ++P) DrawStones(P);
-    DrawTrayStones(Board->Canvas, BlueTray, Points[BlueTray].Count);
+    canvas.PutCutout(EmptyBoard);
+    const qreal ratio = canvas.Ratio();
+    const auto put = [&](int X, int Y, TStonePose pose, uint8_t C) {
+        canvas.PutCutout(StoneCutouts.Of(ratio, X, Y, pose, C), QPoint(X, Y));
+    };
+    EachTrayStone(RedTray, Points[RedTray].Count, put);
+    for (int16_t P = BlueBar; P <= RedBar; ++P) EachStandingStone(*this, P, put);
+    EachTrayStone(BlueTray, Points[BlueTray].Count, put);
 }
 
 void TMainForm::DrawBoardFromScratch() {

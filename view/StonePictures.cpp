@@ -9,9 +9,9 @@ using namespace BoardColors;
 // black and the mask is black exactly where a drawn stone covers the board.
 void TMainForm::DrawStonePictures() {
     RedStone->Picture.fill(Black);
-    DrawStoneShape(RedStone->Canvas, 0, 0, Maroon, Fuchsia);
+    DrawStoneShape(RedStone->Canvas, 0, 0, TStonePose::Standing, Maroon, Fuchsia);
     BlueStone->Picture.fill(Black);
-    DrawStoneShape(BlueStone->Canvas, 0, 0, Navy, BoardColors::Blue);
+    DrawStoneShape(BlueStone->Canvas, 0, 0, TStonePose::Standing, Navy, BoardColors::Blue);
     MaskImage->Picture.fill(White);
-    DrawStoneShape(MaskImage->Canvas, 0, 0, Black, Black);
+    DrawStoneShape(MaskImage->Canvas, 0, 0, TStonePose::Standing, Black, Black);
 }

@@ -120,7 +120,7 @@ class EmptyBoardTest : public ScreensFixture {
 TEST_F(EmptyBoardTest, GivesThePictureOfDrawingFromScratchAtEveryRatio) {
     ASSERT_EQ(Ratio(), 1.0);
     ExpectEveryScene();
-    for (const double ratio : {2.0, 1.5, 1.0}) {
+    for (const double ratio : {2.0, 1.5, 1.25, 1.75, 1.0}) {
         BusyBoard();
         ASSERT_TRUE(MoveToScreen(ratio));
         ExpectEveryScene();

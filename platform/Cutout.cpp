@@ -1,13 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Backdrop.h"
+#include "platform/Cutout.h"
 
 #include "platform/Canvas.h"
+#include "platform/DeviceScale.h"
 
-void TBackdrop::Draw(const QImage& like, const std::function<void(TCanvas&)>& drawing) {
-    picture = QImage(like.size(), QImage::Format_ARGB32);
-    picture.setDevicePixelRatio(like.devicePixelRatio());
+void TCutout::Draw(const QImage& like, const std::function<void(TCanvas&)>& drawing) {
+    Draw(like.size(), like.devicePixelRatio(), QPoint(), drawing);
+    whole = true;
+}
+
+void TCutout::Draw(const QRect& box, qreal ratio, const std::function<void(TCanvas&)>& drawing) {
+    const TDeviceScale scale{ratio};
+    Draw(QSize(scale.Extent(box.width()), scale.Extent(box.height())), ratio, box.topLeft(),
+         drawing);
+    whole = false;
+}
+
+void TCutout::Draw(QSize size, qreal ratio, QPoint origin,
+                   const std::function<void(TCanvas&)>& drawing) {
+    picture = QImage(size, QImage::Format_ARGB32);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
-    TCanvas canvas(picture);
+    TCanvas canvas(picture, origin);
     drawing(canvas);
 
     // Every shape a canvas draws is opaque: each pixel's alpha is 255 or still 0.
@@ -32,7 +46,7 @@ void TBackdrop::Draw(const QImage& like, const std::function<void(TCanvas&)>& dr
     }
 }
 
-bool TBackdrop::Fits(const QImage& bitmap) const {
-    return !picture.isNull() && picture.size() == bitmap.size() &&
+bool TCutout::Fits(const QImage& bitmap) const {
+    return whole && !picture.isNull() && picture.size() == bitmap.size() &&
            picture.devicePixelRatio() == bitmap.devicePixelRatio();
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Backdrop.h"
+#include "platform/Cutout.h"
 #include "platform/Canvas.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
-// A backdrop puts down what its drawing painted, and only that, at the bitmap's ratio.
+// A cut-out puts down what its drawing painted, and only that, at the bitmap's ratio.
 namespace {
 QImage Bitmap(int width, int height, double ratio) {
     QImage bitmap(int(std::ceil(width * ratio)), int(std::ceil(height * ratio)),
@@ -29,43 +29,43 @@ void Drawing(TCanvas& canvas) {
     canvas.Polygon({{3, 40}, {43, 40}, {23, 20}});
 }
 
-class BackdropTest : public testing::TestWithParam<double> {};
+class CutoutTest : public testing::TestWithParam<double> {};
 } // namespace
 
-TEST_P(BackdropTest, PutsDownExactlyWhatItsDrawingPainted) {
+TEST_P(CutoutTest, PutsDownExactlyWhatItsDrawingPainted) {
     QImage bitmap = Bitmap(50, 50, GetParam());
     QImage drawnThere = bitmap.copy();
     TCanvas direct(drawnThere);
     Drawing(direct);
 
-    TBackdrop backdrop;
-    backdrop.Draw(bitmap, Drawing);
+    TCutout cutout;
+    cutout.Draw(bitmap, Drawing);
     TCanvas canvas(bitmap);
     QRect reported;
     canvas.OnChange = [&](const QRect& touched) { reported |= touched; };
-    canvas.CopyMode = TCopyMode::And; // no part of a backdrop's copy
-    canvas.CopyBackdrop(backdrop);
+    canvas.CopyMode = TCopyMode::And; // no part of a cut-out's copy
+    canvas.PutCutout(cutout);
     EXPECT_EQ(bitmap, drawnThere);
     // The board pixels of every shape, to a board pixel.
     EXPECT_TRUE(reported.contains(QRect(2, 1, 45, 40)));
     EXPECT_TRUE(QRect(1, 0, 47, 42).contains(reported));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, BackdropTest, testing::Values(1.0, 1.5, 2.0));
+INSTANTIATE_TEST_SUITE_P(Ratios, CutoutTest, testing::Values(1.0, 1.5, 2.0));
 
 // Drawn for another ratio or size it would land in the wrong place, or past the bitmap's end.
-TEST(BackdropFitTest, OneDrawnForAnotherBitmapIsNotPutDown) {
-    TBackdrop backdrop;
+TEST(CutoutFitTest, OneDrawnForAnotherBitmapIsNotPutDown) {
+    TCutout cutout;
     for (const QImage& other : {Bitmap(50, 50, 2), Bitmap(50, 40, 1)}) {
-        backdrop.Draw(Bitmap(50, 50, 1), Drawing);
+        cutout.Draw(Bitmap(50, 50, 1), Drawing);
         QImage bitmap = other;
         TCanvas canvas(bitmap);
-        canvas.CopyBackdrop(backdrop);
+        canvas.PutCutout(cutout);
         EXPECT_EQ(bitmap, other);
     }
     QImage bitmap = Bitmap(50, 50, 1);
     const QImage before = bitmap.copy();
     TCanvas canvas(bitmap);
-    canvas.CopyBackdrop(TBackdrop{});
+    canvas.PutCutout(TCutout{});
     EXPECT_EQ(bitmap, before) << "one never drawn";
 }
