@@ -115,13 +115,7 @@ void TCanvas::FillPolygon(const TPixels& pixels, int top, int bottom) {
     top = std::max(top, pixels.Top());
     bottom = std::min(bottom, pixels.Bottom());
     for (int y = top; y <= bottom; ++y) {
-        crossings.clear();
-        for (const Edge& e : edges)
-            if (y >= e.top && y < e.bottom) crossings.push_back(e.x + (y - e.top) * e.slope);
-        // Few crossings per row: insertion sort beats a general sort here.
-        for (size_t i = 1; i < crossings.size(); ++i)
-            for (size_t j = i; j > 0 && crossings[j - 1] > crossings[j]; --j)
-                std::swap(crossings[j - 1], crossings[j]);
+        FindCrossings(y);
         for (size_t i = 0; i + 1 < crossings.size(); i += 2)
             pixels.FillRow(y, int(std::ceil(crossings[i])), int(std::floor(crossings[i + 1])),
                            brush);
@@ -178,16 +172,22 @@ QRect TCanvas::FillScaledPolygon(const TPixels& pixels, const QRect& box) {
 // The rows inside the polygon by the even-odd rule, at board row y of a device row.
 template <typename Reach>
 void TCanvas::FillInside(const TPixels& pixels, int row, double y, const Reach& reach, QRgb brush) {
-    crossings.clear();
-    for (const Edge& e : edges)
-        if (y >= e.top && y < e.bottom) crossings.push_back(e.x + (y - e.top) * e.slope);
-    for (size_t i = 1; i < crossings.size(); ++i)
-        for (size_t j = i; j > 0 && crossings[j - 1] > crossings[j]; --j)
-            std::swap(crossings[j - 1], crossings[j]);
+    FindCrossings(y);
     for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
         const Span inside = reach(crossings[i] + 0.5, crossings[i + 1] - 0.5);
         pixels.FillRow(row, inside.left, inside.right, brush);
     }
+}
+
+// Where the edges cross board row y, left to right.
+void TCanvas::FindCrossings(double y) {
+    crossings.clear();
+    for (const Edge& e : edges)
+        if (y >= e.top && y < e.bottom) crossings.push_back(e.x + (y - e.top) * e.slope);
+    // Few crossings per row: insertion sort beats a general sort here.
+    for (size_t i = 1; i < crossings.size(); ++i)
+        for (size_t j = i; j > 0 && crossings[j - 1] > crossings[j]; --j)
+            std::swap(crossings[j - 1], crossings[j]);
 }
 
 // Whether the corners turn one way only.

@@ -111,6 +111,7 @@ class TCanvas {
     QRect FillScaledPolygon(const TPixels& pixels, const QRect& box);
     template <typename Reach>
     void FillInside(const TPixels& pixels, int row, double y, const Reach& reach, QRgb brush);
+    void FindCrossings(double y);
     bool Convex() const;
     void Line(const TPixels& pixels, QPoint from, QPoint to);
 };
