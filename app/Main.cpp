@@ -35,35 +35,20 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
     return label;
 }
 
-const char* const GlyphNames[] = {"New",   "About", "Help",     "Exit",
-                                  "Clear", "Roll",  "VersusPC", "VersusHuman"};
-
-QString DicePicture(int value) {
-    return QStringLiteral(":/Dice%1.png").arg(value);
-}
-
-// The files of a glyph: as drawn and greyed for a disabled button, then the same at twice the
-// size for scaled screens.
-QStringList GlyphFiles(const QString& name) {
-    QStringList files;
-    for (const char* variant : {"", "-disabled", "@2x", "-disabled@2x"})
-        files << QStringLiteral(":/glyphs/%1%2.png").arg(name, QLatin1String(variant));
-    return files;
-}
-
-// All of a glyph's pictures are read here, so the first paint finds them ready.
+// A glyph in two states: as drawn, and greyed for a disabled button, each also at twice the
+// size for scaled screens. All are read here, so the first paint finds them ready.
 QIcon Glyph(const QString& name) {
-    const QStringList files = GlyphFiles(name);
-    const auto picture = [&files](int index, qreal ratio) {
-        QPixmap pixmap = QPixmap::fromImage(Platform::ReadPicture(files[index]));
+    const auto picture = [](const QString& file, qreal ratio) {
+        QPixmap pixmap =
+            QPixmap::fromImage(Platform::ReadPicture(QStringLiteral(":/glyphs/%1.png").arg(file)));
         pixmap.setDevicePixelRatio(ratio);
         return pixmap;
     };
     QIcon icon;
-    icon.addPixmap(picture(0, 1), QIcon::Normal);
-    icon.addPixmap(picture(1, 1), QIcon::Disabled);
-    icon.addPixmap(picture(2, 2), QIcon::Normal);
-    icon.addPixmap(picture(3, 2), QIcon::Disabled);
+    icon.addPixmap(picture(name, 1), QIcon::Normal);
+    icon.addPixmap(picture(name + QStringLiteral("-disabled"), 1), QIcon::Disabled);
+    icon.addPixmap(picture(name + QStringLiteral("@2x"), 2), QIcon::Normal);
+    icon.addPixmap(picture(name + QStringLiteral("-disabled@2x"), 2), QIcon::Disabled);
     return icon;
 }
 
@@ -126,14 +111,6 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
 
 TMainForm::~TMainForm() {
     FormDestroy();
-}
-
-QStringList TMainForm::PicturesAtStart() {
-    QStringList pictures;
-    for (const char* glyph : GlyphNames) pictures << GlyphFiles(QLatin1String(glyph));
-    for (int value = 1; value <= 6; ++value) pictures << DicePicture(value);
-    pictures << QStringLiteral(":/OPENHAND.png") << QStringLiteral(":/GRABHAND.png");
-    return pictures;
 }
 
 void TMainForm::CreateComponents() {
@@ -222,7 +199,7 @@ void TMainForm::CreateHiddenPictures() {
     for (int value = 1; value <= 6; ++value) {
         const QString name = QStringLiteral("Dice%1").arg(value);
         TImage* picture = new TImage(this, name, 40, 40);
-        picture->LoadPicture(DicePicture(value));
+        picture->LoadPicture(QStringLiteral(":/%1.png").arg(name));
         *dice[value - 1] = picture;
     }
     for (TImage* hidden :

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -25,8 +24,6 @@ class TMainForm : public QWidget {
     // Application shell: the window, its controls and commands (app/Main.cpp).
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
-    // The pictures the window reads while it is made on a screen of pixel ratio 1.
-    static QStringList PicturesAtStart();
 
     // The window's controls, in the order of its layout: the board, then the panel down the
     // right edge.

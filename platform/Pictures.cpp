@@ -3,15 +3,10 @@
 
 #include <QFile>
 #include <png.h>
-#include <utility>
 
 namespace Platform {
 
-namespace {
-
-TPicturesAhead* Ahead = nullptr;
-
-QImage Decode(const QString& path) {
+QImage ReadPicture(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray data = file.readAll();
@@ -30,49 +25,6 @@ QImage Decode(const QString& path) {
         return {};
     }
     return picture;
-}
-
-} // namespace
-
-QImage ReadPicture(const QString& path) {
-    QImage picture;
-    if (Ahead && Ahead->owner == std::this_thread::get_id()) {
-        if (Ahead->Take(path, picture)) return picture;
-        ++Ahead->missed;
-    }
-    return Decode(path);
-}
-
-TPicturesAhead::TPicturesAhead(const QStringList& paths)
-    : owner(std::this_thread::get_id()), previous(std::exchange(Ahead, this)) {
-    decoder = std::thread([this, paths] {
-        for (const QString& path : paths) pictures.insert(path, Decode(path));
-    });
-}
-
-TPicturesAhead::~TPicturesAhead() {
-    WaitForDecoder();
-    Ahead = previous;
-}
-
-int TPicturesAhead::Left() {
-    WaitForDecoder();
-    return int(pictures.size());
-}
-
-bool TPicturesAhead::Take(const QString& path, QImage& picture) {
-    WaitForDecoder();
-    const auto found = pictures.find(path);
-    if (found == pictures.end()) return false;
-    picture = std::move(found.value());
-    pictures.erase(found);
-    return true;
-}
-
-// The decoder is done long before the first picture is wanted, so a wait per picture would
-// buy nothing.
-void TPicturesAhead::WaitForDecoder() {
-    if (decoder.joinable()) decoder.join();
 }
 
 } // namespace Platform

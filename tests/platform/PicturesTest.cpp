@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Pictures.h"
-#include "app/Main.h"
 #include "support/TestFiles.h"
 
 #include <QBuffer>
@@ -11,7 +10,6 @@
 #include <gtest/gtest.h>
 
 using Platform::ReadPicture;
-using Platform::TPicturesAhead;
 
 namespace {
 // Qt's own reader is the reference: the same pixels, in the format the game asks for.
@@ -102,49 +100,4 @@ TEST(PicturesTest, WhatIsNoPngReadsAsNothing) {
     }
     EXPECT_TRUE(ReadPicture(folder.filePath(QStringLiteral("missing.png"))).isNull());
     EXPECT_TRUE(ReadPicture(QStringLiteral(":/no-such-picture.png")).isNull());
-}
-
-TEST(PicturesAheadTest, HandsEachPictureOutOnceAndReadsEverythingElseAsUsual) {
-    QTemporaryDir folder;
-    const QString ramp = folder.filePath(QStringLiteral("ramp.png"));
-    const QString broken = folder.filePath(QStringLiteral("broken.png"));
-    WriteFile(ramp, Png(Ramp(QImage::Format_ARGB32)));
-    WriteFile(broken, "no picture");
-    const QString dice = QStringLiteral(":/Dice3.png");
-    const QImage expectedRamp = ReadPicture(ramp), expectedDice = ReadPicture(dice);
-    {
-        TPicturesAhead ahead({ramp, broken, dice});
-        EXPECT_EQ(ahead.Left(), 3);
-        // Decoded by now: the file may change, the picture handed out is the one decoded.
-        WriteFile(ramp, Png(Ramp(QImage::Format_RGB32)));
-        EXPECT_EQ(ReadPicture(dice), expectedDice);
-        EXPECT_EQ(ReadPicture(ramp), expectedRamp);
-        EXPECT_TRUE(ReadPicture(broken).isNull());
-        EXPECT_EQ(ahead.Left(), 0);
-        EXPECT_EQ(ahead.Missed(), 0);
-        // A second read, and a picture not on the list, come from their files.
-        EXPECT_EQ(ReadPicture(ramp).format(), QImage::Format_RGB32);
-        EXPECT_FALSE(ReadPicture(QStringLiteral(":/Dice4.png")).isNull());
-        EXPECT_EQ(ahead.Missed(), 2);
-    }
-    {
-        TPicturesAhead unread({dice, ramp});
-        EXPECT_EQ(unread.Left(), 2);
-    }
-    // Gone with its maker: a listed picture is read anew.
-    EXPECT_EQ(ReadPicture(ramp).format(), QImage::Format_RGB32);
-}
-
-TEST(PicturesAheadTest, TheWindowTakesEveryPictureDecodedForItAndNoOther) {
-    TPicturesAhead ahead(TMainForm::PicturesAtStart());
-    const TMainForm form;
-    EXPECT_EQ(ahead.Left(), 0);
-    EXPECT_EQ(ahead.Missed(), 0);
-    for (int value = 1; value <= 6; ++value) {
-        const auto* dice = form.findChild<TImage*>(QStringLiteral("Dice%1").arg(value));
-        ASSERT_NE(dice, nullptr);
-        EXPECT_EQ(dice->Picture, ReadPicture(QStringLiteral(":/Dice%1.png").arg(value))
-                                     .convertToFormat(QImage::Format_RGB32))
-            << value;
-    }
 }
