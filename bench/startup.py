@@ -6,11 +6,11 @@ Each run starts the program under /usr/bin/time -v in a private Xvfb, in a folde
 times it from the start of the process to the moment its window is mapped (seen through X's
 MapNotify on the root window) and to its first paint (the first drawing the server reports on
 the screen after that, through the X Damage extension), lets it paint for a moment and ends it.
-Prints the medians and the ratios of the game to the bare window. Another build of the game,
-given as OTHER_GAME, runs in every round too, so a change is measured against the build before it
+Prints the medians and the ratios of the game to the bare window. Other builds of the game,
+given as OTHER_GAME, run in every round too, so a change is measured against the build before it
 in the same rounds.
 
-Usage: bench/startup.py BUILD_DIR [RUNS [OTHER_GAME]]   (BUILD_DIR of the release preset:
+Usage: bench/startup.py BUILD_DIR [RUNS [OTHER_GAME ...]]   (BUILD_DIR of the release preset:
 build-release; OTHER_GAME the path of another build's program)
 """
 import ctypes
@@ -127,8 +127,8 @@ def main():
     build = Path(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 11
     programs = {"zelvotavla": build / "zelvotavla", "bare window": build / "bench" / "bare_window"}
-    if len(sys.argv) > 3:
-        programs["other build"] = Path(sys.argv[3])
+    for other in sys.argv[3:]:
+        programs[other] = Path(other)
     session = XSession()
     try:
         watcher = MapWatcher(session.display)
@@ -144,13 +144,13 @@ def main():
     for name, samples in results.items():
         shown, painted, mb = (statistics.median(s[i] for s in samples) for i in range(3))
         medians[name] = (shown, painted, mb)
-        print(f"{name:12s} start to window shown {shown:6.1f} ms, to first paint {painted:6.1f} ms"
+        print(f"{name:12s}\n" if len(name) > 12 else f"{name:12s}", end="")
+        print(f" start to window shown {shown:6.1f} ms, to first paint {painted:6.1f} ms"
               f"   peak memory {mb:5.1f} MB   ({runs} runs, medians)")
     bare = medians["bare window"]
-    for name in ("zelvotavla", "other build"):
-        if name in medians:
-            game = medians[name]
-            print(f"ratio{' of the other build' if name != 'zelvotavla' else ''}:"
+    for name, game in medians.items():
+        if name != "bare window":
+            print(f"ratio{'' if name == 'zelvotavla' else ' of ' + name}:"
                   f" window shown {game[0] / bare[0]:.2f}, first paint {game[1] / bare[1]:.2f},"
                   f" memory {game[2] / bare[2]:.2f}")
 
