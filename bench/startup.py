@@ -8,7 +8,9 @@ MapNotify on the root window) and to its first paint (the first drawing the serv
 the screen after that, through the X Damage extension), lets it paint for a moment and ends it.
 Prints the medians and the ratios of the game to the bare window. Other builds of the game,
 given as OTHER_GAME, run in every round too, so a change is measured against the build before it
-in the same rounds.
+in the same rounds; for each, the difference of the first paints is also taken round by round,
+which the machine's drift from round to round does not move. The order of the programs turns
+round every other round.
 
 Usage: bench/startup.py BUILD_DIR [RUNS [OTHER_GAME ...]]   (BUILD_DIR of the release preset:
 build-release; OTHER_GAME the path of another build's program)
@@ -134,8 +136,9 @@ def main():
         watcher = MapWatcher(session.display)
         results = {name: [] for name in programs}
         one_run(session, watcher, programs["bare window"])  # warm the file cache
-        for _ in range(runs):
-            for name, program in programs.items():
+        for round_number in range(runs):
+            order = list(programs.items())
+            for name, program in order if round_number % 2 == 0 else reversed(order):
                 results[name].append(one_run(session, watcher, program))
     finally:
         session.close()
@@ -153,6 +156,14 @@ def main():
             print(f"ratio{'' if name == 'zelvotavla' else ' of ' + name}:"
                   f" window shown {game[0] / bare[0]:.2f}, first paint {game[1] / bare[1]:.2f},"
                   f" memory {game[2] / bare[2]:.2f}")
+    for name in list(programs)[2:]:
+        differences = [game[1] - other[1]
+                       for game, other in zip(results["zelvotavla"], results[name])]
+        low, middle, high = statistics.quantiles(differences, n=4)
+        sooner = sum(difference < 0 for difference in differences)
+        print(f"first paint of the game less that of {name}, round by round:"
+              f" median {middle:.1f} ms, quartiles {low:.1f} and {high:.1f},"
+              f" the game sooner in {sooner} of {runs} rounds")
 
 
 if __name__ == "__main__":
