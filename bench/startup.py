@@ -129,7 +129,8 @@ def main():
     build = Path(sys.argv[1])
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 11
     programs = {"zelvotavla": build / "zelvotavla", "bare window": build / "bench" / "bare_window"}
-    for other in sys.argv[3:]:
+    others = sys.argv[3:]
+    for other in others:
         programs[other] = Path(other)
     session = XSession()
     try:
@@ -156,7 +157,7 @@ def main():
             print(f"ratio{'' if name == 'zelvotavla' else ' of ' + name}:"
                   f" window shown {game[0] / bare[0]:.2f}, first paint {game[1] / bare[1]:.2f},"
                   f" memory {game[2] / bare[2]:.2f}")
-    for name in list(programs)[2:]:
+    for name in others:
         differences = [game[1] - other[1]
                        for game, other in zip(results["zelvotavla"], results[name])]
         low, middle, high = statistics.quantiles(differences, n=4)
