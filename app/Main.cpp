@@ -2,12 +2,14 @@
 #include "app/Main.h"
 
 #include "app/About.h"
+#include "platform/AccessibleImage.h"
 #include "platform/GroupBox.h"
 #include "platform/HelpViewer.h"
 #include "platform/ModalBoxes.h"
 #include "platform/Pictures.h"
 #include "platform/Random.h"
 #include "platform/WindowPlace.h"
+#include "view/Texts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -78,6 +80,9 @@ struct TPanelButton {
     const char* Glyph;
     void (TMainForm::*Handler)();
     bool Opponent; // one of the two opponent buttons: glyph only, and grouped
+    // What a screen reader says of it.
+    const QString& AccessibleName;
+    const QString& AccessibleDescription;
 };
 
 QToolButton* MakeSpeedButton(const TPanelButton& row) {
@@ -86,7 +91,10 @@ QToolButton* MakeSpeedButton(const TPanelButton& row) {
     button->setText(QString::fromUtf8(row.Caption));
     button->setToolTip(QString::fromUtf8(row.Hint));
     button->setGeometry(row.Place);
+    // Never takes the focus from the board: each command has a key of its own.
     button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(row.AccessibleName);
+    button->setAccessibleDescription(row.AccessibleDescription);
     // The opponent buttons show their glyph alone, a little larger.
     const QSize glyphSize = row.Opponent ? QSize(18, 18) : QSize(16, 16);
     button->setIcon(Glyph(QString::fromLatin1(row.Glyph)));
@@ -100,8 +108,11 @@ QToolButton* MakeSpeedButton(const TPanelButton& row) {
 
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MainForm"));
+    Platform::InstallAccessibleImages();
     CreateComponents();
     CreateHiddenPictures();
+    NameComponents();
+    InstallShortcuts();
     // Key preview: the form sees every key of its window before the control that has the focus.
     qApp->installEventFilter(this);
     // A session manager may end the program without another word once the data is saved.
@@ -160,21 +171,25 @@ void TMainForm::CreateComponents() {
 void TMainForm::CreatePanelButtons() {
     const TPanelButton buttons[] = {
         {&TMainForm::NewBtn, Panel1, "NewBtn", QRect(6, 8, 57, 25), "Ye!", "Yeni... ", "New",
-         &TMainForm::NewBtnClick, false},
+         &TMainForm::NewBtnClick, false, Texts::NewGameName, Texts::NewGameHelp},
         {&TMainForm::AboutBtn, Panel1, "AboutBtn", QRect(6, 40, 57, 25), "Bilgi", "Bilgi...",
-         "About", &TMainForm::AboutBtnClick, false},
+         "About", &TMainForm::AboutBtnClick, false, Texts::AboutName, Texts::AboutHelp},
         {&TMainForm::HelpBtn, Panel1, "HelpBtn", QRect(6, 72, 57, 25), "Not ", "NOT ", "Help",
-         &TMainForm::HelpBtnClick, false},
+         &TMainForm::HelpBtnClick, false, Texts::HelpName, Texts::HelpHelp},
         {&TMainForm::SpeedButton1, Panel1, "SpeedButton1", QRect(6, 104, 57, 25), "Çik!",
-         "Tavlayi Kapar! ", "Exit", &TMainForm::SpeedButton1Click, false},
+         "Tavlayi Kapar! ", "Exit", &TMainForm::SpeedButton1Click, false, Texts::ExitName,
+         Texts::ExitHelp},
         {&TMainForm::VersusPCBtn, Panel1, "VersusPCBtn", QRect(10, 152, 25, 25), "",
-         "Bilgisayar Rakip ", "VersusPC", &TMainForm::VersusPCBtnClick, true},
+         "Bilgisayar Rakip ", "VersusPC", &TMainForm::VersusPCBtnClick, true,
+         Texts::VersusComputerName, Texts::VersusComputerHelp},
         {&TMainForm::VersusHumanBtn, Panel1, "VersusHumanBtn", QRect(35, 152, 25, 25), "",
-         "Insan Rakip   ", "VersusHuman", &TMainForm::VersusHumanBtnClick, true},
+         "Insan Rakip   ", "VersusHuman", &TMainForm::VersusHumanBtnClick, true,
+         Texts::VersusHumanName, Texts::VersusHumanHelp},
         {&TMainForm::ClearBtn, Scores, "ClearBtn", QRect(5, 120, 57, 25), "Sil  ", "Skoru Sil ",
-         "Clear", &TMainForm::ClearBtnClick, false},
+         "Clear", &TMainForm::ClearBtnClick, false, Texts::ClearName, Texts::ClearHelp},
         {&TMainForm::SpeedButton2, Moves, "SpeedButton2", QRect(5, 48, 57, 25), " At! ",
-         "Zar AT!  ", "Roll", &TMainForm::SpeedButton2Click, false},
+         "Zar AT!  ", "Roll", &TMainForm::SpeedButton2Click, false, Texts::RollName,
+         Texts::RollHelp},
     };
     // Pressing one opponent button releases the other.
     auto* opponents = new QButtonGroup(this);
@@ -188,6 +203,19 @@ void TMainForm::CreatePanelButtons() {
         }
     }
     VersusPCBtn->setChecked(true);
+}
+
+// The names a screen reader says for the window's frames and labels.
+void TMainForm::NameComponents() {
+    Panel2->setAccessibleName(Texts::BoardFrameName);
+    Panel1->setAccessibleName(Texts::PanelName);
+    Label1->setAccessibleName(Texts::OpponentLabelName);
+    Scores->setAccessibleName(Texts::ScoresName);
+    Label2->setAccessibleName(Texts::BlueLabelName);
+    Label3->setAccessibleName(Texts::RedLabelName);
+    Moves->setAccessibleName(Texts::DiceName);
+    ScrollBar1->setAccessibleName(Texts::SpeedName);
+    ScrollBar1->setAccessibleDescription(Texts::SpeedHelp);
 }
 
 void TMainForm::CreateHiddenPictures() {
@@ -220,10 +248,12 @@ void TMainForm::FormCreate() {
     if (!ComputerMode) VersusHumanBtn->setChecked(true);
     UpdateWins();
     InstallBoardDrag();
+    InstallBoardKeys();
     StackAtRim = true;
     SizeWindow();
     Platform::Randomize();
     NewGame();
+    Board->setFocus();
 }
 
 void TMainForm::FormDestroy() {
@@ -273,8 +303,13 @@ void TMainForm::SpeedButton1Click() {
     close();
 }
 
+// Esc puts a stone held by the keys back; otherwise it asks to close.
 void TMainForm::FormKeyDown(int Key) {
-    if (Key == Qt::Key_Escape) close();
+    if (Key != Qt::Key_Escape) return;
+    if (KeyHolding)
+        PutBackHeldStone();
+    else
+        close();
 }
 
 void TMainForm::FormCloseQuery(bool& CanClose) {

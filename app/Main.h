@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
@@ -76,6 +77,14 @@ class TMainForm : public QWidget {
     // Yes, with no question and no box.
     void EndWithoutAsking();
 
+    // The window's keys (app/Shortcuts.cpp).
+    void InstallShortcuts();
+    void VersusPCBtnKey();
+    void VersusHumanBtnKey();
+    void PlayFaster();
+    void PlaySlower();
+    void TellSpeed();
+
     // Settings file (app/Settings.cpp).
     void ReadSettings();
     void WriteSettings();
@@ -88,6 +97,7 @@ class TMainForm : public QWidget {
     void CreateComponents();
     void CreatePanelButtons();
     void CreateHiddenPictures();
+    void NameComponents();
     void FormCreate();
     void SizeWindow();
     Platform::TSettingsFile SettingsFile;
@@ -222,6 +232,37 @@ class TMainForm : public QWidget {
     void BoardEndDrag();
     void DrawLifted(int16_t P);
     void DrawCarried(TSmallPoint at);
+    // The steps of a move by place, which the mouse and the keys share: pick up the top stone
+    // of P, put the held stone on T; the end of the drag puts it back or shows it played.
+    enum class TPickUp { Ignored, Refused, Lifted };
+    TPickUp PickUpTopStone(int16_t P);
+    bool Accepts(int16_t T) const;
+    void PutDownOn(int16_t T);
+    void MoveCarried(TSmallPoint next);
+
+    // Keyboard play (view/KeyboardPlay.cpp): a mark on the chosen place, a stone held by keys.
+    int16_t ChosenPlace = 1;
+    bool KeyHolding = false;
+    void InstallBoardKeys();
+    bool BoardKeyDown(int Key, Qt::KeyboardModifiers Modifiers);
+    void MoveMark(int Key);
+    void ChoosePlace(int16_t P);
+    void KeyPress();
+    void KeyPutDown();
+    void PutBackHeldStone();
+    void EndKeyHold();
+    TSmallPoint HeldStoneCorner(int16_t T);
+
+    // What a screen reader is told (view/Tells.cpp).
+    QString PlaceName(int16_t P) const;
+    void Tell(const QString& sentence);
+    void TellRoll();
+    void TellMove(int16_t From, int16_t To, uint8_t Mover, bool hit);
+    void TellTurn();
+    void TellRefusal(const QString& message);
+    void TellWinner(uint8_t winner, int16_t points);
+    void TellChangedPlaces();
+    QStringList PlaceNamesTold;
 
     // Status texts (view/StatusTexts.cpp).
     void UpdatePlayer();
@@ -233,4 +274,5 @@ class TMainForm : public QWidget {
 
   private:
     void RepaintBoardNow();
+    TPickUp Refuse(const QString& message);
 };

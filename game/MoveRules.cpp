@@ -64,7 +64,8 @@ bool TMainForm::StuckOnBar() const {
 
 void TMainForm::ApplyMove(int16_t From, int16_t To, int16_t Die, uint8_t Mover) {
     const uint8_t opponent = Mover == Red ? Blue : Red;
-    if (Points[To].Color == opponent) {
+    const bool hit = Points[To].Color == opponent;
+    if (hit) {
         const int16_t opponentBar = opponent == Blue ? BlueBar : RedBar;
         Points[To].Count -= 1;
         Points[opponentBar].Count += 1;
@@ -76,4 +77,5 @@ void TMainForm::ApplyMove(int16_t From, int16_t To, int16_t Die, uint8_t Mover) 
     Points[To].Count += 1;
     Dice[Die].Used = true;
     MovesLeft -= 1;
+    TellMove(From, To, Mover, hit);
 }

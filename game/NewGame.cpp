@@ -18,6 +18,7 @@ constexpr TStartStack OpeningPosition[] = {
 
 void TMainForm::NewGame() {
     Timer1->stop();
+    EndKeyHold();
     for (int16_t P = RedTray; P <= BlueTray; ++P) Points[P] = {NoColor, 0};
     for (const TStartStack& stack : OpeningPosition)
         Points[stack.Place] = {stack.Color, stack.Count};

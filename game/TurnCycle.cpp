@@ -24,6 +24,7 @@ void TMainForm::RollDice() {
     }
     DrawDice();
     UpdateMoves();
+    TellRoll();
 }
 
 // The scan includes the side's own bar: once StuckOnBar has passed, some bar stone can enter.
@@ -54,6 +55,7 @@ void TMainForm::Siradaki() {
     Board->update();
     BlueTurn = !BlueTurn;
     UpdatePlayer();
+    TellTurn();
     if (BlueTurn && ComputerMode) {
         ComputerPlaying = true;
         RollDice();
@@ -68,8 +70,10 @@ void TMainForm::NoMoves() {
     DrawDice();
     RepaintBoardNow();
     const bool computerBlocked = ComputerMode && BlueTurn;
-    Platform::ShowInformation(this, computerBlocked ? QStringLiteral("Bilgisayar Oynayamiyo!")
-                                                    : QStringLiteral("Gele,koçum gele!"));
+    const QString message = computerBlocked ? QStringLiteral("Bilgisayar Oynayamiyo!")
+                                            : QStringLiteral("Gele,koçum gele!");
+    TellRefusal(message);
+    Platform::ShowInformation(this, message);
     MovesLeft = 0;
     UpdateMoves();
     Siradaki();

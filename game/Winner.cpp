@@ -29,6 +29,7 @@ void TMainForm::CkWinner() {
 
     setWindowTitle(QStringLiteral("ZelvoTAVLA ") + ModeText);
     TWinner winner;
+    const int16_t redBefore = RedWins, blueBefore = BlueWins;
     DrawBoard();
     Board->update();
     GameOver = true;
@@ -59,6 +60,7 @@ void TMainForm::CkWinner() {
         }
     }
     UpdateWins();
+    TellWinner(redWon ? Red : Blue, int16_t(redWon ? RedWins - redBefore : BlueWins - blueBefore));
     ShowInStoneColor(winner.Player, redWon ? Red : Blue);
     Platform::ShowModal(winner);
 }

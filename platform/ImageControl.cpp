@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ImageControl.h"
 
+#include "platform/AccessibleImage.h"
 #include "platform/DeviceScale.h"
 #include "platform/Pictures.h"
 
@@ -108,6 +109,60 @@ void TImage::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     painter.drawImage(area, Picture,
                       QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    if (FocusMarkShown() && area.intersects(FocusMarkOnScreen())) PaintFocusMark(painter);
+}
+
+void TImage::ShowFocusMark(const QRect& area) {
+    if (area == focusMark) return;
+    if (FocusMarkShown()) update(FocusMarkOnScreen());
+    focusMark = area;
+    update(FocusMarkOnScreen());
+}
+
+void TImage::HideFocusMark() {
+    if (!FocusMarkShown()) return;
+    update(FocusMarkOnScreen());
+    focusMark = QRect();
+}
+
+// The control's pixels the mark paints: its rectangle, grown by a pixel for rounding.
+QRect TImage::FocusMarkOnScreen() const {
+    return focusMark.adjusted(-1, -1, 1, 1);
+}
+
+// A yellow band with a black line inside it, so it shows on the light and the dark parts of the
+// board alike. Drawn in device pixels by the board's own rule, so it is as crisp as the board.
+void TImage::PaintFocusMark(QPainter& painter) {
+    const TDeviceScale scale{ratio};
+    const QRect device(
+        QPoint(scale.Edge(focusMark.left()), scale.Edge(focusMark.top())),
+        QPoint(scale.Edge(focusMark.right() + 1) - 1, scale.Edge(focusMark.bottom() + 1) - 1));
+    const int line = scale.LineWidth();
+    const auto frame = [&painter](const QRect& box, int width, const QColor& color) {
+        painter.fillRect(box.left(), box.top(), box.width(), width, color);
+        painter.fillRect(box.left(), box.bottom() - width + 1, box.width(), width, color);
+        painter.fillRect(box.left(), box.top(), width, box.height(), color);
+        painter.fillRect(box.right() - width + 1, box.top(), width, box.height(), color);
+    };
+    painter.save();
+    painter.resetTransform();
+    painter.scale(1 / ratio, 1 / ratio);
+    frame(device, 3 * line, QColor(255, 215, 0));
+    frame(device.adjusted(3 * line, 3 * line, -3 * line, -3 * line), line, Qt::black);
+    painter.restore();
+}
+
+// A screen reader hears the part the keyboard is on, not just the control.
+void TImage::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    Platform::TellFocusedPart(*this);
+}
+
+void TImage::keyPressEvent(QKeyEvent* event) {
+    if (OnKeyDown && OnKeyDown(event->key(), event->modifiers()))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void TImage::BeginDrag(bool immediate) {
@@ -126,6 +181,7 @@ void TImage::mousePressEvent(QMouseEvent* event) {
         accepted = false;
         EndDrag(lastReported);
     }
+    HideFocusMark();
     state = DragState::Pressed;
     pressedAt = event->position().toPoint();
     accepted = false;

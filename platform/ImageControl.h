@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
+#include "platform/ImageParts.h"
 
 #include <QCursor>
 #include <QImage>
@@ -47,6 +48,15 @@ class TImage : public QWidget {
     std::function<void(int x, int y, bool& accept)> OnDragOver;
     std::function<void(int x, int y)> OnDragDrop;
     std::function<void()> OnEndDrag;
+    // True when the key was used; the others go on to the parent as usual.
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
+
+    // The mark around a rectangle of the control, in board pixels.
+    void ShowFocusMark(const QRect& area);
+    void HideFocusMark();
+    bool FocusMarkShown() const { return !focusMark.isNull(); }
+
+    TImageParts Parts;
 
     // Called from OnMouseDown while the button is held.
     void BeginDrag(bool immediate);
@@ -67,6 +77,8 @@ class TImage : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -83,9 +95,12 @@ class TImage : public QWidget {
     bool accepted = false; // the last report over the control accepted a drop
     bool outside = false;  // the mouse has left the control and its leave was reported
     bool cursorShown = false;
+    QRect focusMark;
 
     void DragTo(QPoint position);
     void EndDrag(QPoint position);
     void CancelDrag();
     void ShowDragCursor(bool accept);
+    void PaintFocusMark(QPainter& painter);
+    QRect FocusMarkOnScreen() const;
 };

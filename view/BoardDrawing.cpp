@@ -109,6 +109,7 @@ void TMainForm::DrawPoint(int16_t P) {
 // board is not made yet for the bitmap's size and ratio.
 void TMainForm::DrawBoard() {
     TCanvas& canvas = Board->Canvas;
+    TellChangedPlaces();
     if (Highlight || !EmptyBoard.Fits(Board->Picture)) {
         DrawBoardFromScratch();
         return;

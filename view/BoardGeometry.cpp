@@ -47,3 +47,30 @@ TSmallPoint TMainForm::StoneToXY(int16_t P, int16_t N) const {
     }
     return {X, Y};
 }
+
+namespace {
+constexpr int16_t PlacesSeen[PlaceCount] = {
+    BlueTray, 24, 23, 22, 21, 20, 19, RedBar,  18, 17, 16, 15, 14, 13,
+    RedTray,  1,  2,  3,  4,  5,  6,  BlueBar, 7,  8,  9,  10, 11, 12,
+};
+} // namespace
+
+int16_t PlaceInOrder(int index) {
+    return PlacesSeen[index];
+}
+
+int OrderOfPlace(int16_t P) {
+    for (int i = 0; i < PlaceCount; ++i)
+        if (PlacesSeen[i] == P) return i;
+    return -1;
+}
+
+QRect PlaceArea(int16_t P) {
+    const bool upper = P == BlueTray || P >= 13;
+    const bool tray = P == RedTray || P == BlueTray;
+    const int left = tray ? 0 : ColumnLeft(P);
+    const int width = tray ? TrayWidth : ColumnWidth;
+    const int top = upper ? 0 : LowerTip;
+    const int bottom = upper ? UpperTip : BottomEdge;
+    return QRect(left, top, width, bottom - top + 1);
+}

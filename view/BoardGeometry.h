@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
 #include <cstdint>
 
 // Where things stand on the board, in board pixels: X from 0 to the right, Y from 0 down.
@@ -45,3 +46,16 @@ inline constexpr int DicePitch = 80;
 
 // Left edge, in board pixels, of the column that shows place P (0..25); -40 for the trays.
 int16_t ColumnLeft(int16_t P);
+
+// The 28 places as a player sees them, in two rows of 14 from left to right: the upper row
+// (Blue's tray, 24..19, Red's bar, 18..13), then the lower row (Red's tray, 1..6, Blue's bar,
+// 7..12). The arrow keys walk them in this order and a screen reader lists them so.
+namespace BoardGeometry {
+inline constexpr int PlacesInRow = 14;
+inline constexpr int PlaceCount = 2 * PlacesInRow;
+} // namespace BoardGeometry
+int16_t PlaceInOrder(int index);
+int OrderOfPlace(int16_t P);
+// The rectangle of a place's own half of its column, up to the tip of its triangle; the strip
+// of the dice belongs to none.
+QRect PlaceArea(int16_t P);

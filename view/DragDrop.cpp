@@ -12,7 +12,11 @@ QRect Block(TSmallPoint corner, QSize size) {
 
 // The board's drag events, and the hands the pointer shows while a stone is carried.
 void TMainForm::InstallBoardDrag() {
-    Board->OnMouseDown = [this](int X, int Y) { BoardMouseDown(X, Y); };
+    // A press of the mouse first puts back a stone that the keys hold.
+    Board->OnMouseDown = [this](int X, int Y) {
+        if (KeyHolding) PutBackHeldStone();
+        BoardMouseDown(X, Y);
+    };
     Board->OnDragOver = [this](int X, int Y, bool& Accept) { BoardDragOver(X, Y, Accept); };
     Board->OnDragDrop = [this](int X, int Y) { BoardDragDrop(X, Y); };
     Board->OnEndDrag = [this] { BoardEndDrag(); };
@@ -25,30 +29,37 @@ void TMainForm::LoadHandCursors() {
                             Board->PixelRatio());
 }
 
+// Only the top stone, the last one drawn, can be taken; a tray's stones never pass the test
+// of the press being on it.
 void TMainForm::BoardMouseDown(int X, int Y) {
     if (ComputerPlaying || GameOver) return;
     const int16_t P = XYToPoint(X, Y);
     if (P > RedBar) return;
     const int16_t N = Points[P].Count;
     if (N == 0) return;
-    // Only the top stone, the last one drawn, can be taken; a tray's stones never pass this.
     const TSmallPoint S = StoneToXY(P, N);
     if (X < S.X || X > S.X + BoardGeometry::StoneSize || Y < S.Y ||
         Y > S.Y + BoardGeometry::StoneSize)
         return;
-    if (MovesLeft == 0) {
-        Platform::ShowInformation(this, QStringLiteral("Lütfen Zar Atin!"));
-        return;
-    }
+    if (PickUpTopStone(P) != TPickUp::Lifted) return;
+    GrabOffset = {static_cast<int16_t>(S.X - X), static_cast<int16_t>(S.Y - Y)};
+    Board->BeginDrag(false);
+}
+
+// The checks of a pick-up from place P, for the mouse and the keys alike: refused with a
+// message, ignored in silence, or the stone lifted with its targets worked out, the board
+// under it saved and the stone still shown on its place.
+TMainForm::TPickUp TMainForm::PickUpTopStone(int16_t P) {
+    if (ComputerPlaying || GameOver) return TPickUp::Ignored;
+    if (P < BlueBar || P > RedBar || Points[P].Count == 0) return TPickUp::Ignored;
+    if (MovesLeft == 0) return Refuse(QStringLiteral("Lütfen Zar Atin!"));
     DragColor = Points[P].Color;
     DragFrom = P;
     const uint8_t mover = BlueTurn ? Blue : Red;
     const int16_t bar = BlueTurn ? BlueBar : RedBar;
-    if (DragColor != mover) return;
-    if (P != bar && Points[bar].Count > 0) {
-        Platform::ShowInformation(this, QStringLiteral("Önce Kirigini Oynaman Gerek!  "));
-        return;
-    }
+    if (DragColor != mover) return TPickUp::Ignored;
+    if (P != bar && Points[bar].Count > 0)
+        return Refuse(QStringLiteral("Önce Kirigini Oynaman Gerek!  "));
     bool anyTarget = false;
     for (int i = 1; i <= 4; ++i) {
         Targets[i].Point = Dice[i].Used ? NoTarget : MoveTarget(P, Dice[i].Value, DragColor);
@@ -56,12 +67,9 @@ void TMainForm::BoardMouseDown(int X, int Y) {
         Targets[i].Die = static_cast<int16_t>(i);
         anyTarget = true;
     }
-    if (!anyTarget) {
-        Platform::ShowInformation(this, QStringLiteral("Bunu oynayamazsin !!!     "));
-        return;
-    }
-    GrabOffset = {static_cast<int16_t>(S.X - X), static_cast<int16_t>(S.Y - Y)};
+    if (!anyTarget) return Refuse(QStringLiteral("Bunu oynayamazsin !!!     "));
 
+    const TSmallPoint S = StoneToXY(P, Points[P].Count);
     DrawLifted(P);
     const QImage& board = Board->Picture;
     const QSize size = SaveImage->size();
@@ -69,18 +77,29 @@ void TMainForm::BoardMouseDown(int X, int Y) {
     DrawPoint(P);
     DrawDice(); // the redrawn place may have covered part of a die
     StonePos = S;
-    Board->BeginDrag(false);
+    return TPickUp::Lifted;
 }
 
-// Redraws only the stone's block: restore what lay under its last picture, save what lies
-// under the new one, then mask and paint the stone there.
-void TMainForm::BoardDragOver(int X, int Y, bool& Accept) {
-    const int16_t P = XYToPoint(X, Y);
-    Accept = false;
+TMainForm::TPickUp TMainForm::Refuse(const QString& message) {
+    TellRefusal(message);
+    Platform::ShowInformation(this, message);
+    return TPickUp::Refused;
+}
+
+bool TMainForm::Accepts(int16_t T) const {
     for (int i = 1; i <= 4; ++i)
-        if (Targets[i].Point == P) Accept = true;
-    const TSmallPoint next = {static_cast<int16_t>(X + GrabOffset.X),
-                              static_cast<int16_t>(Y + GrabOffset.Y)};
+        if (Targets[i].Point == T) return true;
+    return false;
+}
+
+void TMainForm::BoardDragOver(int X, int Y, bool& Accept) {
+    Accept = Accepts(XYToPoint(X, Y));
+    MoveCarried({static_cast<int16_t>(X + GrabOffset.X), static_cast<int16_t>(Y + GrabOffset.Y)});
+}
+
+// Redraws only the stone's block: restore what lay under its last picture, then save what lies
+// under the new one and draw the stone there.
+void TMainForm::MoveCarried(TSmallPoint next) {
     const QSize size = SaveImage->size();
     Board->Canvas.CopyRect(Block(StonePos, size), SaveImage->Picture, QRect(QPoint(0, 0), size));
     DrawCarried(next);
@@ -112,9 +131,13 @@ void TMainForm::DrawCarried(TSmallPoint at) {
     canvas.CopyMode = TCopyMode::Copy;
 }
 
-// Of several dice that lead to the same place, the lowest-numbered one is played.
 void TMainForm::BoardDragDrop(int X, int Y) {
-    const int16_t T = XYToPoint(X, Y);
+    PutDownOn(XYToPoint(X, Y));
+}
+
+// The held stone goes to T. Of several dice that lead there, the lowest-numbered one is
+// played. Draws nothing: the end of the drag does.
+void TMainForm::PutDownOn(int16_t T) {
     int16_t D = 0;
     for (int i = 1; i <= 4 && D == 0; ++i)
         if (Targets[i].Point == T) D = Targets[i].Die;
@@ -125,6 +148,8 @@ void TMainForm::BoardDragDrop(int X, int Y) {
     if (!GameOver) CanMove();
 }
 
+// Dropped or not, the board is drawn as the game now stands: the stone on its new place, or
+// back on its own.
 void TMainForm::BoardEndDrag() {
     DrawBoard();
     if (MovesLeft > 0) DrawDice();

@@ -31,7 +31,7 @@ void TMainForm::UsePixelRatio(qreal ratio) {
     DrawEmptyBoard();
     LoadHandCursors();
     DrawBoard();
-    const bool carrying = Board->DragRequested();
+    const bool carrying = Board->DragRequested() || KeyHolding;
     if (carrying) DrawLifted(DragFrom);
     if (MovesLeft > 0) DrawDice();
     if (carrying) DrawCarried(StonePos);

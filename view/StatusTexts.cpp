@@ -2,6 +2,7 @@
 #include "view/StatusTexts.h"
 #include "app/Main.h"
 #include "view/BoardColors.h"
+#include "view/Texts.h"
 
 #include <QPalette>
 
@@ -23,11 +24,15 @@ void TMainForm::UpdateMoves() {
             if (!Dice[i].Used) caption += QString::number(Dice[i].Value) + QLatin1Char(' ');
     }
     MovesLbl->setText(caption);
+    MovesLbl->setAccessibleName(caption.isEmpty() ? Texts::NoDiceToPlay
+                                                  : Texts::DiceToPlay.arg(caption.trimmed()));
 }
 
 void TMainForm::UpdateWins() {
     BlueWinsLbl->setText(QString::number(BlueWins));
     RedWinsLbl->setText(QString::number(RedWins));
+    BlueWinsLbl->setAccessibleName(Texts::BlueScore.arg(BlueWins));
+    RedWinsLbl->setAccessibleName(Texts::RedScore.arg(RedWins));
 }
 
 void ShowInStoneColor(QLabel* label, uint8_t C) {

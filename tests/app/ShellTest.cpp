@@ -207,6 +207,7 @@ TEST_F(ShellTest, EveryWayOfClosingAsksFirst) {
         {"exit button", [](TMainForm& f) { QTest::mouseClick(f.SpeedButton1, Qt::LeftButton); }},
         {"Esc on the board", [](TMainForm& f) { QTest::keyClick(f.Board, Qt::Key_Escape); }},
         {"Esc on the panel", [](TMainForm& f) { QTest::keyClick(f.ScrollBar1, Qt::Key_Escape); }},
+        {"Ctrl+Q", [](TMainForm& f) { QTest::keyClick(f.Board, Qt::Key_Q, Qt::ControlModifier); }},
         {"window manager",
          [](TMainForm& f) {
              // What the platform sends when the window's close box or system menu is used.
@@ -244,9 +245,9 @@ TEST_F(ShellTest, EveryWayOfClosingAsksFirst) {
 TEST_F(ShellTest, OtherKeysDoNotClose) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_A, Qt::Key_F1, Qt::Key_Q})
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_A, Qt::Key_Q})
         QTest::keyClick(form->Board, key);
-    QTest::keyClick(form->Board, Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(form->Board, Qt::Key_Q, Qt::AltModifier);
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(form->isVisible());
 }

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Main.h"
+
+#include "platform/AccessibleImage.h"
+#include "view/BoardGeometry.h"
+#include "view/Texts.h"
+
+using namespace BoardGeometry;
+
+// The board takes the focus from a click or Tab; its places become what a screen reader finds
+// inside it, named by what stands on them.
+void TMainForm::InstallBoardKeys() {
+    Board->setFocusPolicy(Qt::StrongFocus);
+    Board->setAccessibleName(Texts::BoardName);
+    Board->setAccessibleDescription(Texts::BoardHelp);
+    Board->Parts.Count = PlaceCount;
+    Board->Parts.Name = [this](int part) { return PlaceName(PlaceInOrder(part)); };
+    Board->Parts.Area = [](int part) { return PlaceArea(PlaceInOrder(part)); };
+    Board->Parts.Focused = OrderOfPlace(ChosenPlace);
+    Board->OnKeyDown = [this](int key, Qt::KeyboardModifiers modifiers) {
+        return BoardKeyDown(key, modifiers);
+    };
+}
+
+// Arrows choose a place, Enter or Space rolls or picks up or puts down; the keys wait while the
+// mouse carries a stone.
+bool TMainForm::BoardKeyDown(int Key, Qt::KeyboardModifiers Modifiers) {
+    if (Modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    switch (Key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (!Board->DragRequested()) MoveMark(Key);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!Board->DragRequested()) KeyPress();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Left and Right along a row, stopping at its ends; Up and Down to the same column of the other
+// row.
+void TMainForm::MoveMark(int Key) {
+    int index = OrderOfPlace(ChosenPlace);
+    const int column = index % PlacesInRow;
+    if (Key == Qt::Key_Left && column > 0) index -= 1;
+    if (Key == Qt::Key_Right && column < PlacesInRow - 1) index += 1;
+    if (Key == Qt::Key_Up && index >= PlacesInRow) index -= PlacesInRow;
+    if (Key == Qt::Key_Down && index < PlacesInRow) index += PlacesInRow;
+    ChoosePlace(PlaceInOrder(index));
+}
+
+void TMainForm::ChoosePlace(int16_t P) {
+    const bool moved = P != ChosenPlace;
+    ChosenPlace = P;
+    Board->Parts.Focused = OrderOfPlace(P);
+    Board->ShowFocusMark(PlaceArea(P));
+    if (KeyHolding) MoveCarried(HeldStoneCorner(P));
+    if (moved) Platform::TellFocusedPart(*Board);
+}
+
+void TMainForm::KeyPress() {
+    ChoosePlace(ChosenPlace);
+    if (KeyHolding) {
+        KeyPutDown();
+        return;
+    }
+    if (MovesLeft == 0 && !ComputerPlaying && !GameOver) {
+        SpeedButton2Click();
+        return;
+    }
+    switch (PickUpTopStone(ChosenPlace)) {
+    case TPickUp::Lifted:
+        KeyHolding = true;
+        Board->Parts.Selected = OrderOfPlace(ChosenPlace);
+        Platform::TellPartChanged(*Board, Board->Parts.Selected);
+        Tell(Texts::Holding.arg(PlaceName(ChosenPlace)));
+        break;
+    case TPickUp::Ignored:
+        Tell(ComputerPlaying ? Texts::ComputerIsPlaying
+                             : (GameOver ? Texts::GameIsOver : Texts::NothingToTake));
+        break;
+    case TPickUp::Refused:
+        break;
+    }
+}
+
+// As a drop where the mouse lets go: on a place that takes the stone it is played, anywhere
+// else it goes back to its own place.
+void TMainForm::KeyPutDown() {
+    const int16_t T = ChosenPlace;
+    const bool accepted = Accepts(T);
+    EndKeyHold();
+    if (accepted)
+        PutDownOn(T);
+    else
+        Tell(T == DragFrom ? Texts::PutBack : Texts::CannotGoThere);
+    BoardEndDrag();
+}
+
+void TMainForm::PutBackHeldStone() {
+    EndKeyHold();
+    Tell(Texts::PutBack);
+    BoardEndDrag();
+}
+
+void TMainForm::EndKeyHold() {
+    if (!KeyHolding) return;
+    KeyHolding = false;
+    const int held = Board->Parts.Selected;
+    Board->Parts.Selected = -1;
+    Platform::TellPartChanged(*Board, held);
+}
+
+// Where the held stone is shown on place T: its own corner on its own place, and elsewhere
+// where it would stand once put down.
+TSmallPoint TMainForm::HeldStoneCorner(int16_t T) {
+    if (T == DragFrom) return StoneToXY(T, Points[T].Count);
+    const int16_t n = Points[T].Count;
+    if (T == RedTray)
+        return {StoneInset, int16_t(std::max(LowestRedTrayStone - TrayStonePitch * n, LowerTip))};
+    if (T == BlueTray)
+        return {StoneInset,
+                int16_t(std::min(StoneInset + TrayStonePitch * n, UpperTip - StoneSize))};
+    // Counted with the stone, since an upper stack's place depends on its size.
+    Points[T].Count += 1;
+    const TSmallPoint corner = StoneToXY(T, Points[T].Count);
+    Points[T].Count -= 1;
+    return corner;
+}
