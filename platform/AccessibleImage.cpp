@@ -135,12 +135,14 @@ void TellFocusedPart(TImage& image) {
     if (image.hasFocus()) SendForPart(image, QAccessible::Focus, image.Parts.Focused);
 }
 
-void TellPartChanged(TImage& image, int part) {
-    if (!QAccessible::isActive() || part < 0 || part >= image.Parts.Count) return;
+void TellPartRenamed(TImage& image, int part) {
     SendForPart(image, QAccessible::NameChanged, part);
+}
+
+void TellPartSelection(TImage& image, int part) {
+    if (!QAccessible::isActive() || part < 0 || part >= image.Parts.Count) return;
     QAccessible::State changed;
     changed.selected = true;
-    changed.focused = true;
     QAccessibleStateChangeEvent event(&image, changed);
     event.setChild(part);
     QAccessible::updateAccessibility(&event);

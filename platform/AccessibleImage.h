@@ -16,8 +16,10 @@ bool ScreenReaderListening();
 void InstallAccessibleImages();
 // The keyboard moved to another part of the control.
 void TellFocusedPart(TImage& image);
-// A part's name or its selected state changed.
-void TellPartChanged(TImage& image, int part);
+// What stands on a part changed, and so its name.
+void TellPartRenamed(TImage& image, int part);
+// A part was selected or is no more.
+void TellPartSelection(TImage& image, int part);
 // A sentence for the listener, about something that happened in the window of `from`.
 void Announce(QWidget& from, const QString& sentence);
 

@@ -78,7 +78,7 @@ void TMainForm::KeyPress() {
     case TPickUp::Lifted:
         KeyHolding = true;
         Board->Parts.Selected = OrderOfPlace(ChosenPlace);
-        Platform::TellPartChanged(*Board, Board->Parts.Selected);
+        Platform::TellPartSelection(*Board, Board->Parts.Selected);
         Tell(Texts::Holding.arg(PlaceName(ChosenPlace)));
         break;
     case TPickUp::Ignored:
@@ -114,7 +114,7 @@ void TMainForm::EndKeyHold() {
     KeyHolding = false;
     const int held = Board->Parts.Selected;
     Board->Parts.Selected = -1;
-    Platform::TellPartChanged(*Board, held);
+    Platform::TellPartSelection(*Board, held);
 }
 
 // Where the held stone is shown on place T: its own corner on its own place, and elsewhere

@@ -94,6 +94,6 @@ void TMainForm::TellChangedPlaces() {
         const QString name = PlaceName(PlaceInOrder(i));
         if (name == PlaceNamesTold[i]) continue;
         PlaceNamesTold[i] = name;
-        Platform::TellPartChanged(*Board, i);
+        Platform::TellPartRenamed(*Board, i);
     }
 }

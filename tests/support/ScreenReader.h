@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+#include <vector>
+
+class QObject;
+
+// A screen reader's ear on the offscreen platform: while one lives, accessibility is on and
+// every accessible event the game sends is recorded as it arrives.
+class TScreenReader {
+  public:
+    TScreenReader();
+    ~TScreenReader();
+    TScreenReader(const TScreenReader&) = delete;
+    TScreenReader& operator=(const TScreenReader&) = delete;
+
+    // One event: its kind, the object or the child it is about, and the name that object has
+    // when the event arrives.
+    struct THeard {
+        QAccessible::Event Type;
+        QObject* Object;
+        int Child;
+        QString Name;
+    };
+    std::vector<THeard> Heard;
+    std::vector<THeard> Of(QAccessible::Event type) const;
+};
