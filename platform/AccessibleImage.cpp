@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QTimer>
 #include <vector>
 
 namespace {
@@ -120,10 +121,6 @@ void SendForPart(TImage& image, QAccessible::Event type, int part) {
 
 namespace Platform {
 
-bool ScreenReaderListening() {
-    return QAccessible::isActive();
-}
-
 void InstallAccessibleImages() {
     static bool installed = false;
     if (installed) return;
@@ -133,6 +130,13 @@ void InstallAccessibleImages() {
 
 void TellFocusedPart(TImage& image) {
     if (image.hasFocus()) SendForPart(image, QAccessible::Focus, image.Parts.Focused);
+}
+
+// Qt tells of the control's own focus after its focus-in handler; the part's comes after that,
+// or the screen reader would stay on the control.
+void TellFocusedPartSoon(TImage& image) {
+    if (!QAccessible::isActive() || image.Parts.Count == 0) return;
+    QTimer::singleShot(0, &image, [&image] { TellFocusedPart(image); });
 }
 
 void TellPartRenamed(TImage& image, int part) {
@@ -146,12 +150,6 @@ void TellPartSelection(TImage& image, int part) {
     QAccessibleStateChangeEvent event(&image, changed);
     event.setChild(part);
     QAccessible::updateAccessibility(&event);
-}
-
-void Announce(QWidget& from, const QString& sentence) {
-    if (!QAccessible::isActive()) return;
-    (void)from;
-    (void)sentence;
 }
 
 } // namespace Platform

@@ -155,7 +155,7 @@ void TImage::PaintFocusMark(QPainter& painter) {
 // A screen reader hears the part the keyboard is on, not just the control.
 void TImage::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    Platform::TellFocusedPart(*this);
+    Platform::TellFocusedPartSoon(*this);
 }
 
 void TImage::keyPressEvent(QKeyEvent* event) {

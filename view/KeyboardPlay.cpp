@@ -79,7 +79,7 @@ void TMainForm::KeyPress() {
         KeyHolding = true;
         Board->Parts.Selected = OrderOfPlace(ChosenPlace);
         Platform::TellPartSelection(*Board, Board->Parts.Selected);
-        Tell(Texts::Holding.arg(PlaceName(ChosenPlace)));
+        Tell(Texts::Holding.arg(PlaceTitle(ChosenPlace)));
         break;
     case TPickUp::Ignored:
         Tell(ComputerPlaying ? Texts::ComputerIsPlaying

@@ -2,6 +2,7 @@
 #include "app/Main.h"
 
 #include "platform/AccessibleImage.h"
+#include "platform/Announcer.h"
 #include "view/BoardGeometry.h"
 #include "view/Texts.h"
 
@@ -22,6 +23,8 @@ QString Ending(int16_t P, bool from) {
     return (from ? Texts::FromEnding : Texts::ToEnding)[P % 10];
 }
 
+} // namespace
+
 QString PlaceTitle(int16_t P) {
     switch (P) {
     case RedTray:
@@ -36,8 +39,6 @@ QString PlaceTitle(int16_t P) {
         return Texts::PointName.arg(P);
     }
 }
-
-} // namespace
 
 QString TMainForm::PlaceName(int16_t P) const {
     const TPointInfo& place = Points[P];

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/ScreenReader.h"
 
+#include <QCoreApplication>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -12,7 +13,8 @@ void Record(QAccessibleEvent* event) {
     if (!Listening) return;
     QAccessibleInterface* target = event->accessibleInterface();
     Listening->Heard.push_back({event->type(), event->object(), event->child(),
-                                target ? target->text(QAccessible::Name) : QString()});
+                                target ? target->text(QAccessible::Name) : QString(),
+                                target ? target->role() : QAccessible::NoRole});
 }
 
 // What a screen reader's arrival does on a desktop; the offscreen platform has no bridge to
@@ -34,6 +36,14 @@ TScreenReader::~TScreenReader() {
     SetActive(false);
     QAccessible::installUpdateHandler(nullptr);
     Listening = nullptr;
+}
+
+QStringList TScreenReader::Spoken() {
+    QCoreApplication::processEvents();
+    QStringList spoken;
+    for (const THeard& event : Of(QAccessible::ObjectShow))
+        if (event.Role == QAccessible::Notification) spoken << event.Name;
+    return spoken;
 }
 
 std::vector<TScreenReader::THeard> TScreenReader::Of(QAccessible::Event type) const {

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QObject;
@@ -23,7 +24,11 @@ class TScreenReader {
         QObject* Object;
         int Child;
         QString Name;
+        QAccessible::Role Role;
     };
     std::vector<THeard> Heard;
     std::vector<THeard> Of(QAccessible::Event type) const;
+    // The sentences a screen reader speaks: each notification shown, once the event loop has
+    // sent them.
+    QStringList Spoken();
 };

@@ -4,6 +4,7 @@
 #include "support/ScreenReader.h"
 
 #include "platform/Random.h"
+#include "support/Moves.h"
 #include "view/BoardGeometry.h"
 
 #include <QAccessible>
@@ -138,4 +139,101 @@ TEST_F(BoardAccessibilityTest, APickUpSelectsAndAMoveRenamesThePlacesItTouched) 
     const auto selection = reader->Of(QAccessible::StateChanged);
     ASSERT_EQ(selection.size(), 1u) << "the drop ends the selection";
     EXPECT_EQ(selection[0].Child, OrderOfPlace(13));
+}
+
+// Each move is told in one sentence, the point numbers with the endings they take when spoken.
+TEST_F(BoardAccessibilityTest, EveryMoveIsToldInASentence) {
+    const struct {
+        std::vector<Stones> position;
+        int16_t from, to;
+        uint8_t mover;
+        const char* sentence;
+    } cases[] = {
+        {{{13, Red, 2}}, 13, 10, Red, "Kırmızı 13'ten 10'a oynadı"},
+        {{{9, Red, 2}}, 9, 6, Red, "Kırmızı 9'dan 6'ya oynadı"},
+        {{{24, Red, 1}}, 24, 20, Red, "Kırmızı 24'ten 20'ye oynadı"},
+        {{{1, Blue, 2}}, 1, 7, Blue, "Mavi 1'den 7'ye oynadı"},
+        {{{6, Blue, 1}, {8, Red, 1}}, 6, 8, Blue, "Mavi 6'dan 8'e oynadı ve kırmızı taşı kırdı"},
+        {{{20, Red, 1}, {18, Blue, 1}},
+         20,
+         18,
+         Red,
+         "Kırmızı 20'den 18'e oynadı ve mavi taşı kırdı"},
+        {{{RedBar, Red, 1}}, RedBar, 22, Red, "Kırmızı kırık taşı 22'ye soktu"},
+        {{{BlueBar, Blue, 1}, {3, Red, 1}},
+         BlueBar,
+         3,
+         Blue,
+         "Mavi kırık taşı 3'e soktu ve kırmızı taşı kırdı"},
+        {{{3, Red, 1}}, 3, RedTray, Red, "Kırmızı 3'ten taş topladı"},
+        {{{20, Blue, 1}}, 20, BlueTray, Blue, "Mavi 20'den taş topladı"},
+    };
+    for (const auto& c : cases) {
+        SetPosition(c.position);
+        SetDice({1, 2});
+        reader->Heard.clear();
+        form->ApplyMove(c.from, c.to, 1, c.mover);
+        EXPECT_EQ(reader->Spoken().join(QStringLiteral(" | ")).toStdString(), c.sentence);
+    }
+}
+
+// A roll, the computer's moves as its playback shows them, and the turn coming back.
+TEST_F(BoardAccessibilityTest, TheRollAndTheComputersMovesAreTold) {
+    form->VersusPCBtnKey();
+    Platform::SeedRandom(11);
+    reader->Spoken();
+    reader->Heard.clear();
+    Press(*form, Qt::Key_Return);
+    const QString roll = QStringLiteral("Kırmızı zar attı: %1 ve %2")
+                             .arg(form->Dice[1].Value)
+                             .arg(form->Dice[2].Value);
+    EXPECT_EQ(reader->Spoken(), QStringList{roll});
+
+    // Red's own moves, then the computer's turn played out tick by tick.
+    for (int played = 0; !form->ComputerPlaying; ++played) {
+        ASSERT_LT(played, 4);
+        const std::vector<SingleMove> choices = MovesTheMouseTakes(*form);
+        ASSERT_FALSE(choices.empty());
+        EnterOn(*form, choices[0].from);
+        EnterOn(*form, choices[0].to);
+    }
+    reader->Spoken();
+    reader->Heard.clear();
+    // Each tick comes in a turn of the event loop of its own, and so do its sentences.
+    std::vector<TMove> shown;
+    QStringList spoken;
+    for (int tick = 0; form->ComputerPlaying && tick < 100; ++tick) {
+        if (form->AnimStep == 2) shown.push_back(form->Plan[form->PlanCount]);
+        form->Timer1Timer();
+        spoken << reader->Spoken();
+        reader->Heard.clear();
+    }
+    ASSERT_FALSE(form->ComputerPlaying);
+    ASSERT_GE(spoken.size(), int(shown.size()));
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_TRUE(spoken[int(i)].startsWith(QStringLiteral("Mavi ")) &&
+                    spoken[int(i)].contains(QStringLiteral("%1'").arg(shown[i].From)))
+            << spoken[int(i)].toStdString();
+    EXPECT_TRUE(spoken.last().endsWith(QStringLiteral("Sıra sende")))
+        << spoken.last().toStdString();
+}
+
+TEST_F(BoardAccessibilityTest, RefusalsAndTheEndOfTheGameAreTold) {
+    SetPosition({{RedBar, Red, 1}, {13, Red, 1}, {BlueTray, Blue, 3}});
+    SetDice({3, 1});
+    EnterOn(*form, 13);
+    EXPECT_EQ(reader->Spoken(), QStringList{QStringLiteral("Önce Kirigini Oynaman Gerek!")});
+    reader->Heard.clear();
+
+    SetPosition({{2, Red, 1}, {RedTray, Red, 14}, {BlueTray, Blue, 3}, {12, Blue, 12}});
+    SetDice({3, 1});
+    form->CkAllHome();
+    EnterOn(*form, 2);
+    EXPECT_EQ(reader->Spoken(), QStringList{QStringLiteral("Taş elde: 2. hane")});
+    reader->Heard.clear();
+    EnterOn(*form, RedTray);
+    ASSERT_TRUE(form->GameOver);
+    EXPECT_EQ(reader->Spoken().join(QStringLiteral(" | ")).toStdString(),
+              "Kırmızı 2'den taş topladı. Oyun bitti: Kırmızı kazandı, 1 puan. "
+              "Skor: mavi 0, kırmızı 1");
 }

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+constexpr int Notifications = 4;
+
+QAccessibleInterface* AnnouncementFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("TAnnouncement")) return nullptr;
+    auto* widget = qobject_cast<QWidget*>(object);
+    return widget ? new QAccessibleWidget(widget, QAccessible::Notification) : nullptr;
+}
+} // namespace
+
+// A screen reader names no role for a notification inside a status bar; it says the words.
+TAnnouncer::TAnnouncer(QWidget* window) : QWidget(window) {
+    setObjectName(QStringLiteral("Announcer"));
+    hide();
+    auto* bar = new QStatusBar(this);
+    bar->hide();
+    for (int i = 0; i < Notifications; ++i) {
+        auto* notification = new TAnnouncement(bar);
+        notification->setObjectName(QStringLiteral("Announcement%1").arg(i));
+        notification->hide();
+    }
+}
+
+void TAnnouncer::Say(const QString& sentence) {
+    if (pending.isEmpty()) QTimer::singleShot(0, this, [this] { Speak(); });
+    pending << sentence;
+}
+
+void TAnnouncer::Speak() {
+    const QList<TAnnouncement*> notifications = findChildren<TAnnouncement*>();
+    if (notifications.isEmpty()) return;
+    TAnnouncement* notification = notifications[next];
+    next = (next + 1) % int(notifications.size());
+    notification->setAccessibleName(pending.join(QStringLiteral(". ")));
+    pending.clear();
+    QAccessibleEvent shown(notification, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+namespace Platform {
+
+bool ScreenReaderListening() {
+    return QAccessible::isActive();
+}
+
+void Announce(QWidget& from, const QString& sentence) {
+    if (!ScreenReaderListening()) return;
+    static bool factoryInstalled = false;
+    if (!factoryInstalled) {
+        QAccessible::installFactory(AnnouncementFactory);
+        factoryInstalled = true;
+    }
+    QWidget* window = from.window();
+    auto* announcer = window->findChild<TAnnouncer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcer) announcer = new TAnnouncer(window);
+    announcer->Say(sentence);
+}
+
+} // namespace Platform
