@@ -239,6 +239,7 @@ class TMainForm : public QWidget {
     bool Accepts(int16_t T) const;
     void PutDownOn(int16_t T);
     void MoveCarried(TSmallPoint next);
+    void SelectHeldPlace(int16_t P);
 
     // Keyboard play (view/KeyboardPlay.cpp): a mark on the chosen place, a stone held by keys.
     int16_t ChosenPlace = 1;
@@ -250,7 +251,6 @@ class TMainForm : public QWidget {
     void KeyPress();
     void KeyPutDown();
     void PutBackHeldStone();
-    void EndKeyHold();
     TSmallPoint HeldStoneCorner(int16_t T);
 
     // What a screen reader is told (view/Tells.cpp).

@@ -18,7 +18,8 @@ constexpr TStartStack OpeningPosition[] = {
 
 void TMainForm::NewGame() {
     Timer1->stop();
-    EndKeyHold();
+    KeyHolding = false;
+    SelectHeldPlace(NoPlace);
     for (int16_t P = RedTray; P <= BlueTray; ++P) Points[P] = {NoColor, 0};
     for (const TStartStack& stack : OpeningPosition)
         Points[stack.Place] = {stack.Color, stack.Count};

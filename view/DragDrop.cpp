@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
+#include "platform/AccessibleImage.h"
 #include "platform/ModalBoxes.h"
 #include "view/BoardGeometry.h"
 
@@ -77,7 +78,16 @@ TMainForm::TPickUp TMainForm::PickUpTopStone(int16_t P) {
     DrawPoint(P);
     DrawDice(); // the redrawn place may have covered part of a die
     StonePos = S;
+    SelectHeldPlace(P);
     return TPickUp::Lifted;
+}
+
+// A screen reader finds the place of the held stone selected, until the stone is put down.
+void TMainForm::SelectHeldPlace(int16_t P) {
+    const int before = Board->Parts.Selected;
+    Board->Parts.Selected = P == NoPlace ? -1 : OrderOfPlace(P);
+    if (before != Board->Parts.Selected)
+        Platform::TellPartSelection(*Board, P == NoPlace ? before : Board->Parts.Selected);
 }
 
 TMainForm::TPickUp TMainForm::Refuse(const QString& message) {
@@ -151,6 +161,7 @@ void TMainForm::PutDownOn(int16_t T) {
 // Dropped or not, the board is drawn as the game now stands: the stone on its new place, or
 // back on its own.
 void TMainForm::BoardEndDrag() {
+    SelectHeldPlace(NoPlace);
     DrawBoard();
     if (MovesLeft > 0) DrawDice();
 }

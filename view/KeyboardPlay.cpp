@@ -77,8 +77,6 @@ void TMainForm::KeyPress() {
     switch (PickUpTopStone(ChosenPlace)) {
     case TPickUp::Lifted:
         KeyHolding = true;
-        Board->Parts.Selected = OrderOfPlace(ChosenPlace);
-        Platform::TellPartSelection(*Board, Board->Parts.Selected);
         Tell(Texts::Holding.arg(PlaceTitle(ChosenPlace)));
         break;
     case TPickUp::Ignored:
@@ -95,7 +93,7 @@ void TMainForm::KeyPress() {
 void TMainForm::KeyPutDown() {
     const int16_t T = ChosenPlace;
     const bool accepted = Accepts(T);
-    EndKeyHold();
+    KeyHolding = false;
     if (accepted)
         PutDownOn(T);
     else
@@ -104,17 +102,9 @@ void TMainForm::KeyPutDown() {
 }
 
 void TMainForm::PutBackHeldStone() {
-    EndKeyHold();
+    KeyHolding = false;
     Tell(Texts::PutBack);
     BoardEndDrag();
-}
-
-void TMainForm::EndKeyHold() {
-    if (!KeyHolding) return;
-    KeyHolding = false;
-    const int held = Board->Parts.Selected;
-    Board->Parts.Selected = -1;
-    Platform::TellPartSelection(*Board, held);
 }
 
 // Where the held stone is shown on place T: its own corner on its own place, and elsewhere
