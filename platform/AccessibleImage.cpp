@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
-#include <QTimer>
 #include <vector>
 
 namespace {
@@ -79,7 +78,10 @@ class TImageAccessible : public QAccessibleWidget {
         if (index < 0 || index >= image->Parts.Count) return nullptr;
         if (partIds.size() <= size_t(index)) partIds.resize(size_t(index) + 1, 0);
         QAccessible::Id& id = partIds[size_t(index)];
-        if (!id) id = QAccessible::registerAccessibleInterface(new TPartAccessible(image, index));
+        // Qt's cache owns what is registered there, until this list deletes it.
+        if (!id)
+            id = QAccessible::registerAccessibleInterface( // NOLINT(*NewDeleteLeaks)
+                new TPartAccessible(image, index));
         return QAccessible::accessibleInterface(id);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -130,13 +132,6 @@ void InstallAccessibleImages() {
 
 void TellFocusedPart(TImage& image) {
     if (image.hasFocus()) SendForPart(image, QAccessible::Focus, image.Parts.Focused);
-}
-
-// Qt tells of the control's own focus after its focus-in handler; the part's comes after that,
-// or the screen reader would stay on the control.
-void TellFocusedPartSoon(TImage& image) {
-    if (!QAccessible::isActive() || image.Parts.Count == 0) return;
-    QTimer::singleShot(0, &image, [&image] { TellFocusedPart(image); });
 }
 
 void TellPartRenamed(TImage& image, int part) {

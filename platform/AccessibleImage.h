@@ -11,8 +11,6 @@ namespace Platform {
 void InstallAccessibleImages();
 // The keyboard moved to another part of the control.
 void TellFocusedPart(TImage& image);
-// The control took the focus: its focused part is told once Qt has told of the control.
-void TellFocusedPartSoon(TImage& image);
 // What stands on a part changed, and so its name.
 void TellPartRenamed(TImage& image, int part);
 // A part was selected or is no more.

@@ -22,6 +22,9 @@ TAnnouncer::TAnnouncer(QWidget* window) : QWidget(window) {
     hide();
     auto* bar = new QStatusBar(this);
     bar->hide();
+    speakSoon.setSingleShot(true);
+    speakSoon.setInterval(0);
+    connect(&speakSoon, &QTimer::timeout, this, [this] { Speak(); });
     for (int i = 0; i < Notifications; ++i) {
         auto* notification = new TAnnouncement(bar);
         notification->setObjectName(QStringLiteral("Announcement%1").arg(i));
@@ -30,7 +33,7 @@ TAnnouncer::TAnnouncer(QWidget* window) : QWidget(window) {
 }
 
 void TAnnouncer::Say(const QString& sentence) {
-    if (pending.isEmpty()) QTimer::singleShot(0, this, [this] { Speak(); });
+    if (pending.isEmpty()) speakSoon.start();
     pending << sentence;
 }
 

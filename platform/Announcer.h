@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 // Sentences for a screen reader about what just happened in a window. Qt has no announcement
@@ -19,6 +20,7 @@ class TAnnouncer : public QWidget {
 
   private:
     void Speak();
+    QTimer speakSoon;
     QStringList pending;
     int next = 0;
 };

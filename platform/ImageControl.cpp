@@ -71,6 +71,9 @@ TImage::TImage(QWidget* parent, const QString& name, int width, int height)
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Canvas.OnChange = [this](const QRect& touched) { update(touched); };
+    partFocusTold.setSingleShot(true);
+    partFocusTold.setInterval(0);
+    connect(&partFocusTold, &QTimer::timeout, this, [this] { Platform::TellFocusedPart(*this); });
     SetSize(width, height);
 }
 
@@ -152,10 +155,11 @@ void TImage::PaintFocusMark(QPainter& painter) {
     painter.restore();
 }
 
-// A screen reader hears the part the keyboard is on, not just the control.
+// A screen reader hears the part the keyboard is on, not just the control. Qt tells of the
+// control's own focus after this handler, so the part is told in the next turn of the loop.
 void TImage::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    Platform::TellFocusedPartSoon(*this);
+    if (Parts.Count > 0) partFocusTold.start();
 }
 
 void TImage::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -96,6 +97,7 @@ class TImage : public QWidget {
     bool outside = false;  // the mouse has left the control and its leave was reported
     bool cursorShown = false;
     QRect focusMark;
+    QTimer partFocusTold;
 
     void DragTo(QPoint position);
     void EndDrag(QPoint position);

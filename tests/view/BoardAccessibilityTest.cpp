@@ -116,6 +116,22 @@ TEST_F(BoardAccessibilityTest, TheMarkMovesTheFocusedPlace) {
     EXPECT_EQ(Accessible(form->Board)->focusChild(), Place(2));
 }
 
+// Taking the focus, the board tells its chosen place last, so that is where the screen reader
+// stays.
+TEST_F(BoardAccessibilityTest, TheBoardTakingTheFocusTellsItsChosenPlaceLast) {
+    form->Board->clearFocus();
+    form->ChosenPlace = 8;
+    form->Board->Parts.Focused = OrderOfPlace(8);
+    reader->Heard.clear();
+    form->Board->setFocus();
+    QCoreApplication::processEvents();
+    const auto focus = reader->Of(QAccessible::Focus);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.back().Object, form->Board);
+    EXPECT_EQ(focus.back().Child, OrderOfPlace(8));
+    EXPECT_EQ(focus.back().Name, QStringLiteral("8. hane: 3 kırmızı taş"));
+}
+
 // A stone held by the keys selects its place; the move changes the names of the places it
 // touched, and each is told once.
 TEST_F(BoardAccessibilityTest, APickUpSelectsAndAMoveRenamesThePlacesItTouched) {
