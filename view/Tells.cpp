@@ -87,7 +87,8 @@ void TMainForm::TellWinner(uint8_t winner, int16_t points) {
     Tell(Texts::Won.arg(SideOf(winner)).arg(points).arg(BlueWins).arg(RedWins));
 }
 
-// Only the places whose stones changed since the last time are told again.
+// Only the places whose stones changed since the last time are told again; the first time
+// after a screen reader came, all of them, since it may have read the names before.
 void TMainForm::TellChangedPlaces() {
     if (!Platform::ScreenReaderListening()) return;
     PlaceNamesTold.resize(BoardGeometry::PlaceCount);

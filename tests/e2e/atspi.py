@@ -214,7 +214,16 @@ class ScreenReader:
                 time.sleep(0.01)
 
     def wait_for(self, condition, timeout, failure):
+        """As wait_for, taking events while it waits."""
         return wait_for(condition, timeout, failure, pump=self.pump)
+
+    def wait_until(self, condition, timeout):
+        """The first true result of condition() within timeout seconds, or None; taking events
+        while it waits."""
+        try:
+            return self.wait_for(condition, timeout, "")
+        except TimeoutError:
+            return None
 
     def application(self, pid):
         """The desktop's application run by the process pid, or None."""

@@ -15,16 +15,15 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from atspi import AccessibilityBus, ScreenReader, missing  # noqa: E402
-from player import Player, check, program_under_test, report  # noqa: E402
-
-# The sentences the game tells after a roll and a move: checked once the game sends them.
-EXPECT_SENTENCES = False
+from player import MAIN_CAPTION, Player, check, program_under_test, report  # noqa: E402
 
 SKIP = 77
 FOCUSED = "object:state-changed:focused"
 NAME_CHANGED = "object:property-change:accessible-name"
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
-SPOKEN = (NAME_CHANGED, DESCRIPTION_CHANGED, "object:text-changed:insert", "object:announcement")
+# A screen reader speaks a notification when it is shown, whatever has the focus.
+SHOWN = "object:state-changed:showing"
+SPOKEN = (SHOWN, NAME_CHANGED, DESCRIPTION_CHANGED)
 
 # The board's places in the order a screen reader lists them: the upper row left to right, then
 # the lower row. A number is a point; the words name a tray or a bar.
@@ -85,22 +84,10 @@ def choose_move(dice):
 
 
 def heard_sentences(events):
-    """What a screen reader would say of these events: the new names and descriptions, the
-    inserted text and the announcements."""
-    heard = []
-    for event in events:
-        kind = event["type"]
-        if kind == NAME_CHANGED:
-            text = event["name"]
-        elif kind == DESCRIPTION_CHANGED:
-            text = event["description"]
-        elif kind.startswith(SPOKEN[2:]):
-            text = event["data"] if isinstance(event["data"], str) else ""
-        else:
-            continue
-        if text:
-            heard.append(text)
-    return heard
+    """What a screen reader speaks of these events: each notification as it is shown."""
+    return [event["name"] for event in events
+            if event["type"] == SHOWN and event["detail1"] == 1 and event["role"] == "notification"
+            and event["name"]]
 
 
 def print_tree(reader, root):
@@ -116,12 +103,18 @@ def print_event(event):
           f"{event['role']} {event['name']!r}: {event['data']!r}")
 
 
-def check_tree(failures, reader, app):
+def main_window(app):
+    """The game's window among the application's top levels, once its board is in it."""
+    for i in range(app.childCount):
+        top = app.getChildAtIndex(i)
+        if top is not None and top.name.startswith(MAIN_CAPTION):
+            return top
+    return None
+
+
+def check_tree(failures, reader, window):
     """Every shown control named; the panel's buttons named and described; the board a list of
     its 28 places in the opening."""
-    window = app.getChildAtIndex(0) if app.childCount else None
-    if not check(failures, window is not None, "the application has no window"):
-        return None
     buttons = set()
     for _, node in reader.walk(window):
         if "showing" not in reader.states(node):
@@ -174,11 +167,8 @@ def walk_mark(failures, player, reader, board, start, end, strokes):
         names = iter(focused_names())
         return all(name in names for name in expected)  # in order
 
-    try:
-        reader.wait_for(all_seen, 10, "")
-    except TimeoutError:
-        failures.append(f"focus on the places passed: expected {expected}, "
-                        f"heard {focused_names()}")
+    check(failures, reader.wait_until(all_seen, 10),
+          f"focus on the places passed: expected {expected}, heard {focused_names()}")
 
 
 def press(player, reader, key, strokes):
@@ -196,21 +186,18 @@ def play_a_move(failures, player, reader, window, board):
                  None)
     if not check(failures, label is not None, "no dice label over AT-SPI"):
         return 0, None
-    check(failures, label.name == "Oynanacak zar yok", f"dice label before the roll: {label.name!r}")
+    check(failures, label.name == "Oynanacak zar yok",
+          f"the dice label before the roll: {label.name!r}")
     player.xdotool("windowfocus", "--sync", player.window)
     start = board.getChildAtIndex(START)
-    try:
-        reader.wait_for(lambda: "focused" in reader.states(start), 5, "")
-    except TimeoutError:
-        failures.append(f"the mark's place {start.name!r} is not focused at the start: "
-                        f"{sorted(reader.states(start))}")
+    check(failures, reader.wait_until(lambda: "focused" in reader.states(start), 5),
+          f"the mark's place {start.name!r} is not focused at the start: "
+          f"{sorted(reader.states(start))}")
 
     rolled_at = len(reader.events)
     press(player, reader, "Return", strokes)
-    try:
-        dice = reader.wait_for(lambda: dice_of(reader.fresh_name(label)), 10, "")
-    except TimeoutError:
-        failures.append(f"no dice after Return: the label says {reader.fresh_name(label)!r}")
+    dice = reader.wait_until(lambda: dice_of(reader.fresh_name(label)), 10)
+    if not check(failures, dice, f"no dice after Return: {reader.fresh_name(label)!r}"):
         return rolled_at, None
     print("dice:", dice)
     source, target = choose_move(dice)
@@ -232,10 +219,8 @@ def play_a_move(failures, player, reader, window, board):
     def names_now():
         return {place: reader.fresh_name(child) for place, child in children.items()}
 
-    try:
-        reader.wait_for(lambda: names_now() == wanted, 10, "")
-    except TimeoutError:
-        failures.append(f"after the move the places are named {names_now()}, not {wanted}")
+    check(failures, reader.wait_until(lambda: names_now() == wanted, 10),
+          f"after the move the places are named {names_now()}, not {wanted}")
     # A screen reader keeps the names it was told: the new ones must have come as events.
     told = [e["name"] for e in reader.events[rolled_at:]
             if e["type"] == NAME_CHANGED and e["role"] == "list item"]
@@ -244,11 +229,8 @@ def play_a_move(failures, player, reader, window, board):
 
     left = list(dice)
     left.remove(source - target)
-    try:
-        reader.wait_for(lambda: dice_of(reader.fresh_name(label)) == left, 5, "")
-    except TimeoutError:
-        failures.append(f"after the move the dice label says {reader.fresh_name(label)!r}, "
-                        f"not the dice {left}")
+    check(failures, reader.wait_until(lambda: dice_of(reader.fresh_name(label)) == left, 5),
+          f"after the move the dice label says {reader.fresh_name(label)!r}, not {left}")
     return rolled_at, (dice, source, target)
 
 
@@ -271,7 +253,7 @@ def end_game(failures, player, reader, app):
     print("the question, as the tree gives it:")
     for i in range(app.childCount):
         top = app.getChildAtIndex(i)
-        if top is not None and top.getRoleName() != "filler":
+        if top is not None and not top.name.startswith(MAIN_CAPTION):
             print_tree(reader, top)
             for _, node in reader.walk(top):
                 if "showing" in reader.states(node) and node.getRoleName() in BUTTON_ROLES:
@@ -298,12 +280,11 @@ def main():
         player = Player(binary, env=bus.game_env())
         app = reader.wait_for(lambda: reader.application(player.game.pid), 20,
                               "the game did not appear on the accessibility bus")
-        window = reader.wait_for(
-            lambda: app.childCount and reader.find(app, "list", "Tavla tahtası") and
-            app.getChildAtIndex(0), 10, "the board did not appear in the tree")
+        window = reader.wait_for(lambda: main_window(app), 10,
+                                 "the game's window did not appear in the tree")
         print(f"application {app.name!r} (pid {app.get_process_id()}):")
         print_tree(reader, app)
-        board = check_tree(failures, reader, app)
+        board = check_tree(failures, reader, window)
         if board is not None:
             rolled_at, move = play_a_move(failures, player, reader, window, board)
             reader.pump(0.5)
@@ -312,7 +293,7 @@ def main():
                 print_event(event)
             heard = heard_sentences(reader.events[rolled_at:])
             print("heard:", heard)
-            if EXPECT_SENTENCES and move:
+            if move:
                 check_sentences(failures, heard, move)
         end_game(failures, player, reader, app)
     finally:
