@@ -2,7 +2,7 @@
 #include "app/Main.h"
 
 #include "app/About.h"
-#include "platform/AccessibleImage.h"
+#include "platform/AccessibleRoles.h"
 #include "platform/GroupBox.h"
 #include "platform/HelpViewer.h"
 #include "platform/ModalBoxes.h"
@@ -108,7 +108,7 @@ QToolButton* MakeSpeedButton(const TPanelButton& row) {
 
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MainForm"));
-    Platform::InstallAccessibleImages();
+    Platform::InstallAccessibleRoles();
     CreateComponents();
     CreateHiddenPictures();
     NameComponents();

@@ -248,7 +248,7 @@ class TMainForm : public QWidget {
     bool BoardKeyDown(int Key, Qt::KeyboardModifiers Modifiers);
     void MoveMark(int Key);
     void ChoosePlace(int16_t P);
-    void KeyPress();
+    void EnterOnChosenPlace();
     void KeyPutDown();
     void PutBackHeldStone();
     TSmallPoint HeldStoneCorner(int16_t T);

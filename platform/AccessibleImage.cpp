@@ -106,12 +106,6 @@ class TImageAccessible : public QAccessibleWidget {
     mutable std::vector<QAccessible::Id> partIds;
 };
 
-QAccessibleInterface* ImageFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String("TImage")) return nullptr;
-    auto* image = qobject_cast<TImage*>(object);
-    return image ? new TImageAccessible(image) : nullptr;
-}
-
 void SendForPart(TImage& image, QAccessible::Event type, int part) {
     if (!QAccessible::isActive() || part < 0 || part >= image.Parts.Count) return;
     QAccessibleEvent event(&image, type);
@@ -123,11 +117,8 @@ void SendForPart(TImage& image, QAccessible::Event type, int part) {
 
 namespace Platform {
 
-void InstallAccessibleImages() {
-    static bool installed = false;
-    if (installed) return;
-    QAccessible::installFactory(ImageFactory);
-    installed = true;
+QAccessibleInterface* MakeImageAccessible(TImage* image) {
+    return new TImageAccessible(image);
 }
 
 void TellFocusedPart(TImage& image) {

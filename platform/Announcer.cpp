@@ -2,18 +2,12 @@
 #include "platform/Announcer.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QStatusBar>
 #include <QTimer>
 
 namespace {
 constexpr int Notifications = 4;
 
-QAccessibleInterface* AnnouncementFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String("TAnnouncement")) return nullptr;
-    auto* widget = qobject_cast<QWidget*>(object);
-    return widget ? new QAccessibleWidget(widget, QAccessible::Notification) : nullptr;
-}
 } // namespace
 
 // A screen reader names no role for a notification inside a status bar; it says the words.
@@ -56,11 +50,6 @@ bool ScreenReaderListening() {
 
 void Announce(QWidget& from, const QString& sentence) {
     if (!ScreenReaderListening()) return;
-    static bool factoryInstalled = false;
-    if (!factoryInstalled) {
-        QAccessible::installFactory(AnnouncementFactory);
-        factoryInstalled = true;
-    }
     QWidget* window = from.window();
     auto* announcer = window->findChild<TAnnouncer*>(QString(), Qt::FindDirectChildrenOnly);
     if (!announcer) announcer = new TAnnouncer(window);

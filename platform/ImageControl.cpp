@@ -162,8 +162,13 @@ void TImage::focusInEvent(QFocusEvent* event) {
     if (Parts.Count > 0) partFocusTold.start();
 }
 
+// A key that acts, held down, acts once; the arrows repeat.
 void TImage::keyPressEvent(QKeyEvent* event) {
-    if (OnKeyDown && OnKeyDown(event->key(), event->modifiers()))
+    const bool acts = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                      event->key() == Qt::Key_Space;
+    if (acts && event->isAutoRepeat())
+        event->accept();
+    else if (OnKeyDown && OnKeyDown(event->key(), event->modifiers()))
         event->accept();
     else
         QWidget::keyPressEvent(event);

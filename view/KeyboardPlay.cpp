@@ -36,7 +36,7 @@ bool TMainForm::BoardKeyDown(int Key, Qt::KeyboardModifiers Modifiers) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (!Board->DragRequested()) KeyPress();
+        if (!Board->DragRequested()) EnterOnChosenPlace();
         return true;
     default:
         return false;
@@ -64,7 +64,7 @@ void TMainForm::ChoosePlace(int16_t P) {
     if (moved) Platform::TellFocusedPart(*Board);
 }
 
-void TMainForm::KeyPress() {
+void TMainForm::EnterOnChosenPlace() {
     ChoosePlace(ChosenPlace);
     if (KeyHolding) {
         KeyPutDown();

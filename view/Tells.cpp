@@ -20,7 +20,10 @@ QString StonesOf(uint8_t C) {
 QString Ending(int16_t P, bool from) {
     if (P == 10) return from ? Texts::FromTen : Texts::ToTen;
     if (P == 20) return from ? Texts::FromTwenty : Texts::ToTwenty;
-    return (from ? Texts::FromEnding : Texts::ToEnding)[P % 10];
+    // Each array indexed on its own: built by GCC 12 with -fsanitize=undefined, indexing the
+    // chosen array gave empty endings.
+    const int digit = P % 10;
+    return QString::fromLatin1(from ? Texts::FromEnding[digit] : Texts::ToEnding[digit]);
 }
 
 } // namespace

@@ -22,22 +22,11 @@ inline const QString BlueTrayName = QStringLiteral("Mavinin topladığı taşlar
 inline const QString PlaceEmpty = QStringLiteral("%1: boş");
 inline const QString PlaceStones = QStringLiteral("%1: %2 %3 taş");
 
-// The case endings a point's number takes, by the number's last word: "13'ten", "7'ye".
+// The case endings a point's number takes after its apostrophe when spoken: "13'ten", "7'ye".
 // Indexed by the number's last digit; 10 and 20 end in words of their own.
-inline const QString FromEnding[10] = {QString(),
-                                       QStringLiteral("den"),
-                                       QStringLiteral("den"),
-                                       QStringLiteral("ten"),
-                                       QStringLiteral("ten"),
-                                       QStringLiteral("ten"),
-                                       QStringLiteral("dan"),
-                                       QStringLiteral("den"),
-                                       QStringLiteral("den"),
-                                       QStringLiteral("dan")};
-inline const QString ToEnding[10] = {
-    QString(),           QStringLiteral("e"), QStringLiteral("ye"), QStringLiteral("e"),
-    QStringLiteral("e"), QStringLiteral("e"), QStringLiteral("ya"), QStringLiteral("ye"),
-    QStringLiteral("e"), QStringLiteral("a")};
+inline constexpr const char* FromEnding[10] = {"",    "den", "den", "ten", "ten",
+                                               "ten", "dan", "den", "den", "dan"};
+inline constexpr const char* ToEnding[10] = {"", "e", "ye", "e", "e", "e", "ya", "ye", "e", "a"};
 inline const QString FromTen = QStringLiteral("dan");
 inline const QString ToTen = QStringLiteral("a");
 inline const QString FromTwenty = QStringLiteral("den");

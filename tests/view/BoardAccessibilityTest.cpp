@@ -101,6 +101,14 @@ TEST_F(BoardAccessibilityTest, EveryShownControlIsNamed) {
             << control->objectName().toStdString();
 }
 
+// A screen reader follows the focus only inside the window it takes to be active: the game's
+// window is the one window, its frames are panels inside it.
+TEST_F(BoardAccessibilityTest, TheWindowIsTheOnlyWindow) {
+    EXPECT_EQ(Accessible(form.get())->role(), QAccessible::Window);
+    for (QWidget* frame : {static_cast<QWidget*>(form->Panel1), static_cast<QWidget*>(form->Panel2)})
+        EXPECT_EQ(Accessible(frame)->role(), QAccessible::Pane) << frame->objectName().toStdString();
+}
+
 // The focused place follows the mark, and a focus event tells the screen reader.
 TEST_F(BoardAccessibilityTest, TheMarkMovesTheFocusedPlace) {
     form->Board->setFocus();

@@ -8,6 +8,7 @@
 #include "support/Moves.h"
 #include "view/BoardGeometry.h"
 
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTest>
 #include <random>
@@ -128,6 +129,17 @@ TEST_F(KeyboardPlayTest, ReturnRollsPicksUpAndPutsDown) {
     EXPECT_TRUE(form->Dice[1].Used) << "the 3 was played";
     EXPECT_EQ(form->MovesLbl->text(), QStringLiteral("1 "));
     EXPECT_TRUE(shown.empty());
+}
+
+// Return held down rolls once; the repeats that follow pick nothing up.
+TEST_F(KeyboardPlayTest, AHeldReturnActsOnce) {
+    Ready({{13, Red, 5}, {8, Red, 3}}, {3, 1});
+    MarkTo(*form, 13);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(form->Board, &repeat);
+    EXPECT_FALSE(form->KeyHolding);
+    Press(*form, Qt::Key_Return);
+    EXPECT_TRUE(form->KeyHolding);
 }
 
 TEST_F(KeyboardPlayTest, PickUpRefusalsByKey) {

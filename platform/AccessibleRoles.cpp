@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/AccessibleRoles.h"
+
+#include "platform/AccessibleImage.h"
+#include "platform/Announcer.h"
+#include "platform/ImageControl.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFrame>
+
+namespace {
+
+// Qt asks for each class of an object, the most derived first, so a plain frame or widget here
+// is one that no class of its own describes better. Qt calls a plain frame and a plain window
+// a frame and a filler; a screen reader takes a frame for a window of its own, and since that
+// one never becomes active, it would not follow the focus inside it.
+QAccessibleInterface* RoleFactory(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    if (className == QLatin1String("TImage"))
+        return Platform::MakeImageAccessible(static_cast<TImage*>(widget));
+    if (className == QLatin1String("TAnnouncement"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("QFrame"))
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    if (className == QLatin1String("QWidget") && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+namespace Platform {
+
+void InstallAccessibleRoles() {
+    static bool installed = false;
+    if (installed) return;
+    QAccessible::installFactory(RoleFactory);
+    installed = true;
+}
+
+} // namespace Platform
