@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader sees of the game: a private session bus with the accessibility bus on it,
-the game's tree of accessible objects read over AT-SPI, and the events the game sends there.
+the game's tree of accessible objects read over AT-SPI, and the events the game sends there; and
+the board as that tree lists it: its places, what they are named, and the arrows between them.
 
 Nothing here touches the developer's own buses: the session bus, the accessibility bus and the
 registry are started for the test alone, in a runtime folder of their own, and stopped by their
@@ -33,8 +34,9 @@ def missing():
     return None
 
 
-def wait_for(condition, timeout, failure, pump=None):
-    """The first true result of condition() within timeout seconds; TimeoutError otherwise."""
+def wait_for(condition, timeout, failure, pump=None, interval=0.05):
+    """The first true result of condition() within timeout seconds; TimeoutError otherwise.
+    Between tries it runs pump(interval), or sleeps."""
     deadline = time.monotonic() + timeout
     while True:
         result = condition()
@@ -43,9 +45,79 @@ def wait_for(condition, timeout, failure, pump=None):
         if time.monotonic() >= deadline:
             raise TimeoutError(failure)
         if pump:
-            pump(0.05)
+            pump(interval)
         else:
-            time.sleep(0.05)
+            time.sleep(interval)
+
+
+def marked(mark, value):
+    """The processes still running (zombies aside) with mark=value in their environment; not
+    this one."""
+    wanted = f"{mark}={value}".encode()
+    found = []
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit() or int(entry.name) == os.getpid():
+            continue
+        try:
+            if wanted in (entry / "environ").read_bytes().split(b"\0"):
+                state = (entry / "stat").read_text().rpartition(")")[2].split()[0]
+                if state != "Z":
+                    found.append(int(entry.name))
+        except OSError:
+            continue  # gone, or not ours to read
+    return found
+
+
+def stop_marked(mark, value, timeout=5):
+    """Stops by process id what marked() finds: SIGTERM, then SIGKILL for what is left after
+    timeout seconds. Those that detached from us can be found no other way."""
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        for pid in marked(mark, value):
+            try:
+                os.kill(pid, sig)
+            except ProcessLookupError:
+                pass
+        try:
+            wait_for(lambda: not marked(mark, value), timeout, "")
+            return
+        except TimeoutError:
+            continue
+
+
+# The board's places in the order a screen reader lists them: the upper row left to right, then
+# the lower row. A number is a point; the words name a tray or a bar. The arrows walk this order,
+# Up and Down jump a row.
+BLUE_TRAY, RED_BAR = "Mavinin topladığı taşlar", "Kırmızının kırık taşları"
+RED_TRAY, BLUE_BAR = "Kırmızının topladığı taşlar", "Mavinin kırık taşları"
+PLACES = ([BLUE_TRAY, *range(24, 18, -1), RED_BAR, *range(18, 12, -1)]
+          + [RED_TRAY, *range(1, 7), BLUE_BAR, *range(7, 13)])
+ROW = 14
+OPENING = {"kırmızı": {24: 2, 13: 5, 8: 3, 6: 5}, "mavi": {1: 2, 12: 5, 17: 3, 19: 5}}
+START = PLACES.index(1)  # where the mark stands when the game begins
+
+
+def place_name(place, stones=OPENING):
+    """A place's name with what stands on it: stones maps a colour word to {point: count}."""
+    title = f"{place}. hane" if isinstance(place, int) else place
+    for colour, points in stones.items():
+        if points.get(place):
+            return f"{title}: {points[place]} {colour} taş"
+    return f"{title}: boş"
+
+
+def keys_between(start, end):
+    """The arrows that walk the mark from one place (by index) to another: first to the other
+    row, then along it; and the indexes it passes, in order."""
+    keys, passed, at = [], [], start
+    if at // ROW != end // ROW:
+        keys.append("Down" if at < ROW else "Up")
+        at = at + ROW if at < ROW else at - ROW
+        passed.append(at)
+    while at != end:
+        keys.append("Right" if at < end else "Left")
+        at += 1 if at < end else -1
+        passed.append(at)
+    return keys, passed
 
 
 class AccessibilityBus:
@@ -127,19 +199,7 @@ class AccessibilityBus:
     def strays(self):
         """The processes still running that were started for this bus (found by the mark in
         their environment): the registry, the accessibility bus's own daemon."""
-        mark = f"{MARK}={self.folder}".encode()
-        found = []
-        for entry in Path("/proc").iterdir():
-            if not entry.name.isdigit() or int(entry.name) == os.getpid():
-                continue
-            try:
-                if mark in (entry / "environ").read_bytes().split(b"\0"):
-                    state = (entry / "stat").read_text().rpartition(")")[2].split()[0]
-                    if state != "Z":
-                        found.append(int(entry.name))
-            except OSError:
-                continue  # gone, or not ours to read
-        return found
+        return marked(MARK, self.folder)
 
     def close(self):
         """Stops the launcher and the session bus, then whatever they started, by process id."""
@@ -149,26 +209,11 @@ class AccessibilityBus:
             except Exception:  # noqa: BLE001 -- the bus may be gone already
                 pass
             self._connection = None
+        # Not at the top: xsession brings in PIL, and a script says what is missing first.
+        from xsession import stop
         for process in (self.launcher, self.session):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        deadline = time.monotonic() + 5
-        for sig in (signal.SIGTERM, signal.SIGKILL):
-            for pid in self.strays():
-                try:
-                    os.kill(pid, sig)
-                except ProcessLookupError:
-                    pass
-            while self.strays() and time.monotonic() < deadline:
-                time.sleep(0.05)
-            if not self.strays():
-                break
-            deadline = time.monotonic() + 5
+            stop(process)
+        stop_marked(MARK, self.folder)
         shutil.rmtree(self.folder, ignore_errors=True)
 
 

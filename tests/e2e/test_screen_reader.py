@@ -14,7 +14,8 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from atspi import AccessibilityBus, ScreenReader, missing  # noqa: E402
+from atspi import (OPENING, PLACES, START, AccessibilityBus, ScreenReader,  # noqa: E402
+                   keys_between, missing, place_name)
 from player import MAIN_CAPTION, Player, check, program_under_test, report  # noqa: E402
 
 SKIP = 77
@@ -24,16 +25,6 @@ DESCRIPTION_CHANGED = "object:property-change:accessible-description"
 # A screen reader speaks a notification when it is shown, whatever has the focus.
 SHOWN = "object:state-changed:showing"
 SPOKEN = (SHOWN, NAME_CHANGED, DESCRIPTION_CHANGED)
-
-# The board's places in the order a screen reader lists them: the upper row left to right, then
-# the lower row. A number is a point; the words name a tray or a bar.
-BLUE_TRAY, RED_BAR = "Mavinin topladığı taşlar", "Kırmızının kırık taşları"
-RED_TRAY, BLUE_BAR = "Kırmızının topladığı taşlar", "Mavinin kırık taşları"
-PLACES = ([BLUE_TRAY, *range(24, 18, -1), RED_BAR, *range(18, 12, -1)]
-          + [RED_TRAY, *range(1, 7), BLUE_BAR, *range(7, 13)])
-ROW = 14
-OPENING = {"kırmızı": {24: 2, 13: 5, 8: 3, 6: 5}, "mavi": {1: 2, 12: 5, 17: 3, 19: 5}}
-START = PLACES.index(1)  # where the mark stands when the game begins
 
 # Red's stones that can always move in the opening, tried in this order.
 SOURCES = (13, 8, 6, 24)
@@ -47,30 +38,6 @@ TO = {1: "1'e", 2: "2'ye", 3: "3'e", 4: "4'e", 5: "5'e", 6: "6'ya", 7: "7'ye", 8
       9: "9'a", 10: "10'a", 11: "11'e", 12: "12'ye", 13: "13'e", 14: "14'e", 15: "15'e",
       16: "16'ya", 17: "17'ye", 18: "18'e", 19: "19'a", 20: "20'ye", 21: "21'e", 22: "22'ye",
       23: "23'e"}
-
-
-def place_name(place, stones):
-    """A place's name with what stands on it: stones maps a colour word to {point: count}."""
-    title = f"{place}. hane" if isinstance(place, int) else place
-    for colour, points in stones.items():
-        if points.get(place):
-            return f"{title}: {points[place]} {colour} taş"
-    return f"{title}: boş"
-
-
-def keys_between(start, end):
-    """The arrows that walk the mark from one place (by index) to another: first to the other
-    row, then along it; and the indexes it passes, in order."""
-    keys, passed, at = [], [], start
-    if at // ROW != end // ROW:
-        keys.append("Down" if at < ROW else "Up")
-        at = at + ROW if at < ROW else at - ROW
-        passed.append(at)
-    while at != end:
-        keys.append("Right" if at < end else "Left")
-        at += 1 if at < end else -1
-        passed.append(at)
-    return keys, passed
 
 
 def choose_move(dice):

@@ -12,6 +12,17 @@ from pathlib import Path
 from PIL import ImageGrab
 
 
+def stop(process, timeout=5):
+    """Ends a process we started, if it still runs: SIGTERM, then SIGKILL after timeout seconds."""
+    if process and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class XSession:
     """Starts Xvfb (with -noreset) and stops it by its process id; finds windows and grabs pixels."""
 
@@ -129,13 +140,7 @@ class XSession:
 
     def close(self):
         for process in (self.game, self.xvfb):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop(process)
         if self.own_workdir:
             shutil.rmtree(self.own_workdir, ignore_errors=True)
             self.own_workdir = None
