@@ -166,9 +166,9 @@ void TImage::focusInEvent(QFocusEvent* event) {
 void TImage::keyPressEvent(QKeyEvent* event) {
     const bool acts = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
                       event->key() == Qt::Key_Space;
-    if (acts && event->isAutoRepeat())
-        event->accept();
-    else if (OnKeyDown && OnKeyDown(event->key(), event->modifiers()))
+    const bool handled = (acts && event->isAutoRepeat()) ||
+                         (OnKeyDown && OnKeyDown(event->key(), event->modifiers()));
+    if (handled)
         event->accept();
     else
         QWidget::keyPressEvent(event);
