@@ -5,15 +5,10 @@
 // Two stones onto P, one of which may be entering from the bar (source 0).
 bool TMainForm::CanAdvanceAnchor(int16_t P) {
     if (RedPoint(P) || BluePoint(P)) return false;
-    return AnyUnusedDie(Dice, [&](int16_t i) {
-        const int16_t A = P - Dice[i].Value;
-        if (!BlueSource(A)) return false;
-        return AnyOtherUnusedDie(Dice, i, [&](int16_t j) {
-            const int16_t B = P - Dice[j].Value;
-            if (!BlueSource(B)) return false;
-            if (Dice[i].Value == Dice[j].Value && Points[B].Count <= 1) return false;
-            return StorePlan({A, i, P}, {B, j, P});
-        });
+    const auto isSource = [&](int16_t S) { return BlueSource(S); };
+    return AnyTwoSourcesOnto(Dice, P, isSource, [&](int16_t i, int16_t A, int16_t j, int16_t B) {
+        if (Dice[i].Value == Dice[j].Value && Points[B].Count <= 1) return false;
+        return StorePlan({A, i, P}, {B, j, P});
     });
 }
 

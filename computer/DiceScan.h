@@ -18,6 +18,21 @@ template <typename TryDie> bool AnyOtherUnusedDie(const TDice& dice, int16_t i, 
     return false;
 }
 
+// The rules that bring two stones onto P try two different unused dice i and j, the stones
+// coming from A = P - die i and B = P - die j; tryPair(i, A, j, B) is asked only when both are
+// sources (isSource) and decides the rest.
+template <typename IsSource, typename TryPair>
+bool AnyTwoSourcesOnto(const TDice& dice, int16_t P, IsSource&& isSource, TryPair&& tryPair) {
+    return AnyUnusedDie(dice, [&](int16_t i) {
+        const int16_t A = P - dice[i].Value;
+        if (!isSource(A)) return false;
+        return AnyOtherUnusedDie(dice, i, [&](int16_t j) {
+            const int16_t B = P - dice[j].Value;
+            return isSource(B) && tryPair(i, A, j, B);
+        });
+    });
+}
+
 // The running rules scan Blue's places from its rearmost, 1 up to 24; the bar is not a source.
 template <typename TryPlace> bool AnyBluePlace(const TPoints& points, TryPlace&& tryPlace) {
     for (int16_t S = 1; S <= 24; ++S)

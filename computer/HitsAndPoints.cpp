@@ -57,21 +57,15 @@ bool TMainForm::CanPassAndHit(int16_t P) {
 // left as a blot or emptied. With L = 0 every source stays a point.
 bool TMainForm::CanMakePoint(int16_t P, int16_t L) {
     if (RedPoint(P) || BluePoint(P)) return false;
-    return AnyUnusedDie(Dice, [&](int16_t i) {
-        const int16_t A = P - Dice[i].Value;
-        if (!BlueSource(A)) return false;
-        return AnyOtherUnusedDie(Dice, i, [&](int16_t j) {
-            const int16_t B = P - Dice[j].Value;
-            if (!BlueSource(B)) return false;
-            bool accept;
-            if (Dice[i].Value != Dice[j].Value)
-                accept = !LeaveDirectShot(A, P) && !LeaveDirectShot(B, P) &&
-                         (A < L || Points[A].Count > 2) && (B < L || Points[B].Count > 2);
-            else // both stones leave the same place
-                accept =
-                    Points[B].Count > 1 && !LeaveDirectShot(A, P) && (B < L || Points[B].Count > 3);
-            return accept && StorePlan({A, i, P}, {B, j, P});
-        });
+    const auto isSource = [&](int16_t S) { return BlueSource(S); };
+    return AnyTwoSourcesOnto(Dice, P, isSource, [&](int16_t i, int16_t A, int16_t j, int16_t B) {
+        bool accept;
+        if (Dice[i].Value != Dice[j].Value)
+            accept = !LeaveDirectShot(A, P) && !LeaveDirectShot(B, P) &&
+                     (A < L || Points[A].Count > 2) && (B < L || Points[B].Count > 2);
+        else // both stones leave the same place
+            accept = Points[B].Count > 1 && !LeaveDirectShot(A, P) && (B < L || Points[B].Count > 3);
+        return accept && StorePlan({A, i, P}, {B, j, P});
     });
 }
 
