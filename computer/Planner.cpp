@@ -32,7 +32,8 @@ void TMainForm::Makine() {
 bool TMainForm::TryTacticalRules() {
     const auto blotInDirectShot = [&](int16_t B) { return BlueBlot(B) && DirectShot(B, 1); };
     int16_t unusedDice = 0;
-    for (int16_t i = 1; i <= 4; ++i) unusedDice += Dice[i].Used ? 0 : 1;
+    for (int16_t i = 1; i <= 4; ++i)
+        if (!Dice[i].Used) ++unusedDice;
     const bool doubleToPlay = Dice[1].Value == Dice[2].Value && unusedDice >= 2;
 
     for (int16_t P = 1; P <= 7; ++P)

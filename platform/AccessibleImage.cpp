@@ -13,7 +13,7 @@ namespace {
 // One part of the picture: a list item of the control's list, named by the control's owner.
 class TPartAccessible : public QAccessibleInterface {
   public:
-    TPartAccessible(TImage* image, int part) : image(image), part(part) {}
+    TPartAccessible(TImage* owner, int index) : image(owner), part(index) {}
 
     bool isValid() const override { return image && part < image->Parts.Count; }
     QObject* object() const override { return nullptr; }
@@ -59,7 +59,7 @@ class TPartAccessible : public QAccessibleInterface {
 // The control itself: a list of its parts when it has any, a picture otherwise.
 class TImageAccessible : public QAccessibleWidget {
   public:
-    explicit TImageAccessible(TImage* image) : QAccessibleWidget(image), image(image) {}
+    explicit TImageAccessible(TImage* control) : QAccessibleWidget(control), image(control) {}
     ~TImageAccessible() override {
         for (QAccessible::Id id : partIds)
             if (id) QAccessible::deleteAccessibleInterface(id);

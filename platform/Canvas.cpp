@@ -214,12 +214,12 @@ void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sou
         CopyRect(dest, source.convertToFormat(QImage::Format_RGB32), sourceRect);
         return;
     }
-    const TDeviceScale to = Scale(), from{source.devicePixelRatio()};
-    const QRect target(to.Edge(dest.x()) - shift.x(), to.Edge(dest.y()) - shift.y(),
-                       to.Extent(dest.width()), to.Extent(dest.height()));
-    const QPoint origin(from.Edge(sourceRect.x()), from.Edge(sourceRect.y()));
-    const int width = std::min(target.width(), from.Extent(sourceRect.width()));
-    const int height = std::min(target.height(), from.Extent(sourceRect.height()));
+    const TDeviceScale targetScale = Scale(), sourceScale{source.devicePixelRatio()};
+    const QRect target(targetScale.Edge(dest.x()) - shift.x(), targetScale.Edge(dest.y()) - shift.y(),
+                       targetScale.Extent(dest.width()), targetScale.Extent(dest.height()));
+    const QPoint origin(sourceScale.Edge(sourceRect.x()), sourceScale.Edge(sourceRect.y()));
+    const int width = std::min(target.width(), sourceScale.Extent(sourceRect.width()));
+    const int height = std::min(target.height(), sourceScale.Extent(sourceRect.height()));
     // Only pixels inside both pictures are copied; the rest of the target stays as it was.
     const int firstX = std::max({0, -target.x(), -origin.x()});
     const int lastX = std::min({width, bitmap.width() - target.x(), source.width() - origin.x()});

@@ -28,8 +28,8 @@ enum class TCopyMode { Copy, And, Paint };
 // very pixels a whole bitmap would get there.
 class TCanvas {
   public:
-    explicit TCanvas(QImage& bitmap, QPoint origin = {})
-        : bitmap(bitmap), shift(Scale().Edge(origin.x()), Scale().Edge(origin.y())) {}
+    explicit TCanvas(QImage& target, QPoint origin = {})
+        : bitmap(target), shift(Scale().Edge(origin.x()), Scale().Edge(origin.y())) {}
 
     QColor PenColor = Qt::black;
     QColor BrushColor = Qt::white;

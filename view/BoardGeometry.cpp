@@ -7,14 +7,14 @@ using namespace BoardGeometry;
 // Columns from the left: the trays, points 1..6 (24..19 above), the bar, then points 7..12
 // (18..13 above).
 int16_t ColumnLeft(int16_t P) {
-    const int16_t k = P <= 12 ? P : 25 - P;
+    const int k = P <= 12 ? P : 25 - P;
     if (k == 0) return BarLeft;
-    return k > 6 ? ColumnWidth * k + ColumnWidth : ColumnWidth * k;
+    return static_cast<int16_t>(k > 6 ? ColumnWidth * k + ColumnWidth : ColumnWidth * k);
 }
 
 int16_t TMainForm::XYToPoint(int X, int Y) {
     const int c = X / ColumnWidth;
-    int16_t P;
+    int P;
     if (c >= 1 && c <= 6)
         P = c;
     else if (c == BarLeft / ColumnWidth)
@@ -23,14 +23,14 @@ int16_t TMainForm::XYToPoint(int X, int Y) {
         P = c - 1;
     if (Y > UpperTip && Y < LowerTip) return NoPlace;
     if (Y < UpperTip) P = 25 - P;
-    return P;
+    return static_cast<int16_t>(P);
 }
 
 TSmallPoint TMainForm::StoneToXY(int16_t P, int16_t N) const {
-    const int16_t X = ColumnLeft(P) + StoneInset;
+    const int X = ColumnLeft(P) + StoneInset;
     // Away from the rim, every stone stands a layer's shift lower.
-    int16_t Y = StackAtRim ? 0 : LayerShift;
-    int16_t n = N;
+    int Y = StackAtRim ? 0 : LayerShift;
+    int n = N;
     while (n > StonesPerLayer) {
         Y -= LayerShift;
         n -= StonesPerLayer;
@@ -38,14 +38,14 @@ TSmallPoint TMainForm::StoneToXY(int16_t P, int16_t N) const {
     if (P <= 12) {
         Y = Y - StonePitch * n + BottomEdge;
     } else {
-        int16_t m = Points[P].Count;
+        int m = Points[P].Count;
         while (m > StonesPerLayer) {
             Y += LayerShift;
             m -= StonesPerLayer;
         }
         Y = Y + StonePitch * (n - 1) + StoneInset;
     }
-    return {X, Y};
+    return {static_cast<int16_t>(X), static_cast<int16_t>(Y)};
 }
 
 namespace {
