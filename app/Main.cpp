@@ -2,6 +2,7 @@
 #include "app/Main.h"
 
 #include "app/About.h"
+#include "computer/PlaybackSpeed.h"
 #include "platform/AccessibleRoles.h"
 #include "platform/GroupBox.h"
 #include "platform/HelpViewer.h"
@@ -161,10 +162,10 @@ void TMainForm::CreateComponents() {
     ScrollBar1->setGeometry(3, 432, 67, 17);
     ScrollBar1->setFocusPolicy(Qt::NoFocus);
     ScrollBar1->setToolTip(QStringLiteral("Makina Oynama Hizi "));
-    ScrollBar1->setRange(200, 2000);
+    ScrollBar1->setRange(PlaybackSpeed::Slowest, PlaybackSpeed::Fastest);
     ScrollBar1->setSingleStep(100);
     ScrollBar1->setPageStep(500);
-    ScrollBar1->setValue(200);
+    ScrollBar1->setValue(PlaybackSpeed::Slowest); // until the stored speed replaces it
     connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
 }
 
@@ -238,7 +239,7 @@ void TMainForm::CreateHiddenPictures() {
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(750);
+    Timer1->setInterval(PlaybackSpeed::StepInterval(PlaybackSpeed::Default));
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 }
 
@@ -317,7 +318,7 @@ void TMainForm::FormCloseQuery(bool& CanClose) {
 }
 
 void TMainForm::ScrollBar1Change() {
-    Timer1->setInterval(ScrollBar1->maximum() + ScrollBar1->minimum() - ScrollBar1->value());
+    Timer1->setInterval(PlaybackSpeed::StepInterval(ScrollBar1->value()));
 }
 
 void TMainForm::EndWithoutAsking() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
+#include "computer/PlaybackSpeed.h"
 #include "platform/ModalBoxes.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ void TMainForm::ReadSettings() {
     const Platform::TIniFile ini(SettingsFile);
     ComputerMode = ini.ReadBool("Options", "Computer Mode", true);
     // The scroll bar brings the speed into its range and sets the timer through its change event.
-    ScrollBar1->setValue(ini.ReadInteger("Options", "Speed", 1450));
+    ScrollBar1->setValue(ini.ReadInteger("Options", "Speed", PlaybackSpeed::Default));
     BlueWins = ini.ReadInteger("Wins", "Blue", 0);
     RedWins = ini.ReadInteger("Wins", "Red", 0);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
+#include "computer/PlaybackSpeed.h"
 #include "view/Texts.h"
 
 #include <QShortcut>
@@ -48,6 +49,5 @@ void TMainForm::PlaySlower() {
 }
 
 void TMainForm::TellSpeed() {
-    const int span = ScrollBar1->maximum() - ScrollBar1->minimum();
-    Tell(Texts::SpeedIs.arg((ScrollBar1->value() - ScrollBar1->minimum()) * 100 / span));
+    Tell(Texts::SpeedIs.arg(PlaybackSpeed::Percent(ScrollBar1->value())));
 }
