@@ -28,39 +28,39 @@ class TMainForm : public QWidget {
 
     // The window's controls, in the order of its layout: the board, then the panel down the
     // right edge.
-    QFrame* Panel2;
+    QFrame* Panel2; // the sunken frame around the board
     TImage* Board;
-    QFrame* Panel1;
+    QFrame* Panel1; // the panel down the right edge
     QToolButton* NewBtn;
     QToolButton* AboutBtn;
     QToolButton* HelpBtn;
-    QToolButton* SpeedButton1;
-    QLabel* Label1;
+    QToolButton* SpeedButton1; // the exit button
+    QLabel* Label1;            // "Karsi:", over the two opponent buttons
     QToolButton* VersusPCBtn;
     QToolButton* VersusHumanBtn;
     QGroupBox* Scores;
-    QLabel* Label2;
+    QLabel* Label2; // "Mavi", over Blue's score
     QLabel* BlueWinsLbl;
-    QLabel* Label3;
+    QLabel* Label3; // "Sen", over Red's score
     QLabel* RedWinsLbl;
     QToolButton* ClearBtn;
-    QGroupBox* Moves;
-    QLabel* MovesLbl;
-    QToolButton* SpeedButton2;
-    QScrollBar* ScrollBar1;
+    QGroupBox* Moves;          // the dice box
+    QLabel* MovesLbl;          // the dice still to play
+    QToolButton* SpeedButton2; // the roll button, " At! "
+    QScrollBar* ScrollBar1;    // the computer's speed (computer/PlaybackSpeed.h)
 
     // Hidden pictures and the playback timer.
-    TImage* SaveImage;
-    TImage* RedStone;
+    TImage* SaveImage; // the board under a carried stone, put back as it moves on
+    TImage* RedStone;  // a carried stone, on black
     TImage* BlueStone;
-    TImage* MaskImage;
-    TImage* Dice1;
+    TImage* MaskImage; // black where a carried stone covers the board
+    TImage* Dice1;     // the faces of a die, one to six
     TImage* Dice2;
     TImage* Dice3;
     TImage* Dice4;
     TImage* Dice5;
     TImage* Dice6;
-    QTimer* Timer1;
+    QTimer* Timer1; // steps the computer's playback (computer/Playback.cpp)
 
     // The window's own events and the panel's commands.
     void FormDestroy();
@@ -104,7 +104,7 @@ class TMainForm : public QWidget {
     bool EndingWithoutAsking = false;
 
   public:
-    // The game's own fields; the object starts zero-filled.
+    // The game's own fields start at zero; the controls above are made by the constructor.
     TPoints Points{};
     uint8_t DragColor = 0;
     int16_t DragFrom = 0;

@@ -64,7 +64,8 @@ bool TMainForm::CanMakePoint(int16_t P, int16_t L) {
             accept = !LeaveDirectShot(A, P) && !LeaveDirectShot(B, P) &&
                      (A < L || Points[A].Count > 2) && (B < L || Points[B].Count > 2);
         else // both stones leave the same place
-            accept = Points[B].Count > 1 && !LeaveDirectShot(A, P) && (B < L || Points[B].Count > 3);
+            accept =
+                Points[B].Count > 1 && !LeaveDirectShot(A, P) && (B < L || Points[B].Count > 3);
         return accept && StorePlan({A, i, P}, {B, j, P});
     });
 }

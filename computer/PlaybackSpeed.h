@@ -4,7 +4,7 @@
 // The speed of the computer's playback is the position of the speed bar: further right is
 // faster. The settings file stores the position, not the interval.
 namespace PlaybackSpeed {
-inline constexpr int Slowest = 200; // the bar's left end
+inline constexpr int Slowest = 200;  // the bar's left end
 inline constexpr int Fastest = 2000; // its right end
 inline constexpr int Default = 1450; // a step every 750 ms
 

@@ -215,8 +215,9 @@ void TCanvas::CopyRect(const QRect& dest, const QImage& source, const QRect& sou
         return;
     }
     const TDeviceScale targetScale = Scale(), sourceScale{source.devicePixelRatio()};
-    const QRect target(targetScale.Edge(dest.x()) - shift.x(), targetScale.Edge(dest.y()) - shift.y(),
-                       targetScale.Extent(dest.width()), targetScale.Extent(dest.height()));
+    const QRect target(targetScale.Edge(dest.x()) - shift.x(),
+                       targetScale.Edge(dest.y()) - shift.y(), targetScale.Extent(dest.width()),
+                       targetScale.Extent(dest.height()));
     const QPoint origin(sourceScale.Edge(sourceRect.x()), sourceScale.Edge(sourceRect.y()));
     const int width = std::min(target.width(), sourceScale.Extent(sourceRect.width()));
     const int height = std::min(target.height(), sourceScale.Extent(sourceRect.height()));
