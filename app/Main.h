@@ -212,6 +212,7 @@ class TMainForm : public QWidget {
     void DrawStone(int16_t X, int16_t Y, uint8_t C);
     void DrawHomeStones(int16_t P);
     void DrawDice();
+    TImage* DieFace(int16_t value) const;
     void DrawStonePictures();
     void DrawEmptyBoard();
     // The board with nothing on it, at the board's pixel ratio, and the stones DrawBoard puts

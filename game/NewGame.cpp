@@ -33,8 +33,7 @@ void TMainForm::NewGame() {
     FirstMove = true;
     ModeText =
         ComputerMode ? QStringLiteral("( Makinaya Karsi )") : QStringLiteral("( Iki Kisi  )");
-    setWindowTitle(QStringLiteral("ZelvoTAVLA ") + ModeText);
-    UpdatePlayer();
+    UpdatePlayer(); // the caption: the mode and the side to move
     UpdateMoves();
 }
 

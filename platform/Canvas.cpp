@@ -6,10 +6,9 @@
 #include <cstring>
 #include <vector>
 
-// Shapes are rasterised here rather than by QPainter's shape calls for speed: the board draws
-// about three times faster this way, which shows in the random-games test, where every turn
-// redraws the board. Filling whole rows also gives the exact, symmetric pixels that the
-// half-open convention wants, with no antialiasing to switch off.
+// Shapes are rasterised here rather than by QPainter's shape calls: filling whole rows gives
+// the exact, symmetric pixels that the half-open convention wants at every pixel ratio, with
+// no antialiasing to switch off and no painter to open on the bitmap for each shape.
 
 namespace {
 

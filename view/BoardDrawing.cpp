@@ -4,6 +4,7 @@
 #include "view/BoardGeometry.h"
 #include "view/StoneShape.h"
 
+#include <array>
 #include <functional>
 
 using BoardColors::Aqua, BoardColors::Black, BoardColors::Gray, BoardColors::Silver,
@@ -140,9 +141,7 @@ void TMainForm::DrawEmptyBoard() {
 void TMainForm::DrawDice() {
     int X = BlueTurn ? BlueDiceLeft : RedDiceLeft;
     for (int i = 1; i <= 2; ++i) {
-        const auto* picture = findChild<TImage*>(QStringLiteral("Dice%1").arg(Dice[i].Value),
-                                                 Qt::FindDirectChildrenOnly);
-        if (picture) {
+        if (const TImage* picture = DieFace(Dice[i].Value)) {
             const int w = picture->width();
             const int h = picture->height();
             const int Y = UpperTip + (LowerTip - UpperTip - h) / 2;
@@ -150,6 +149,12 @@ void TMainForm::DrawDice() {
         }
         X += DicePitch;
     }
+}
+
+// The picture of a die's face, none for a die not yet rolled.
+TImage* TMainForm::DieFace(int16_t value) const {
+    const std::array<TImage*, 6> faces{Dice1, Dice2, Dice3, Dice4, Dice5, Dice6};
+    return value >= 1 && value <= 6 ? faces[value - 1] : nullptr;
 }
 
 // Before a modal box, so the board it talks about is on screen while it is open.
