@@ -3,6 +3,7 @@
 
 #include "platform/Pictures.h"
 #include "platform/WindowPlace.h"
+#include "view/Texts.h"
 
 #include <QFont>
 #include <QPainter>
@@ -56,7 +57,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Bilgi"));
+    setWindowTitle(Texts::AboutTitle);
     setFont(BoldFont({QStringLiteral("Arial")}, 13));
     setFixedSize(361, 255);
 
@@ -70,27 +71,17 @@ TAboutBox::TAboutBox(QWidget* parent)
         MakeIcon(Panel1, QStringLiteral("Image1"), QStringLiteral(":/glyphs/Roll.png"), 60, 24);
     ProgramIcon = MakeIcon(Panel1, QStringLiteral("ProgramIcon"),
                            QStringLiteral(":/icons/zelvotavla.png"), 260, 24);
-    ProductName =
-        MakeLabel(Panel1, QStringLiteral("ProductName"), QStringLiteral("ZelvoTAVLA"), 135, 24);
-    Version = MakeLabel(Panel1, QStringLiteral("Version"), QStringLiteral("Version 1.0"), 140, 40);
+    ProductName = MakeLabel(Panel1, QStringLiteral("ProductName"), Texts::ProductName, 135, 24);
+    Version = MakeLabel(Panel1, QStringLiteral("Version"), Texts::ProductVersion, 140, 40);
 
-    struct TNotice {
-        const char* Text;
-        int X, Y;
-    };
-    static const TNotice notices[5] = {
-        {"Türk tavlasi: makinaya karsi ya da iki kisi.", 34, 72},
-        {"Iyi eglenceler!", 119, 96},
-        {"Zarlar adil atilir, makina hile yapmaz.", 51, 120},
-        {"Qt 6 ile yazildi.", 117, 144},
-        {"Skor her oyunda saklanir.", 99, 168},
-    };
+    // Where each line of the notice starts; its words are Texts::AboutNotices.
+    static const QPoint noticeAt[5] = {{34, 72}, {119, 96}, {51, 120}, {117, 144}, {99, 168}};
     for (int i = 0; i < 5; ++i)
         NoticeLines[i] = MakeLabel(Panel1, QStringLiteral("Notice%1").arg(i + 1),
-                                   QString::fromUtf8(notices[i].Text), notices[i].X, notices[i].Y);
+                                   Texts::AboutNotices[i], noticeAt[i].x(), noticeAt[i].y());
 
     static const QIcon okGlyph = style()->standardIcon(QStyle::SP_DialogOkButton);
-    OKButton = new QPushButton(okGlyph, QStringLiteral("Tamam"), this);
+    OKButton = new QPushButton(okGlyph, Texts::Ok, this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(139, 218, 83, 27);
     OKButton->setDefault(true);

@@ -76,26 +76,22 @@ struct TPanelButton {
     QWidget* Parent;
     const char* Name;
     QRect Place;
-    const char* Caption;
-    const char* Hint;
+    const Texts::TControl& Words;
     const char* Glyph;
     void (TMainForm::*Handler)();
     bool Opponent; // one of the two opponent buttons: glyph only, and grouped
-    // What a screen reader says of it.
-    const QString& AccessibleName;
-    const QString& AccessibleDescription;
 };
 
 QToolButton* MakeSpeedButton(const TPanelButton& row) {
     auto* button = row.Opponent ? new TGroupButton(row.Parent) : new QToolButton(row.Parent);
     button->setObjectName(QString::fromLatin1(row.Name));
-    button->setText(QString::fromUtf8(row.Caption));
-    button->setToolTip(QString::fromUtf8(row.Hint));
+    button->setText(row.Words.Caption);
+    button->setToolTip(row.Words.Hint);
     button->setGeometry(row.Place);
     // Never takes the focus from the board: each command has a key of its own.
     button->setFocusPolicy(Qt::NoFocus);
-    button->setAccessibleName(row.AccessibleName);
-    button->setAccessibleDescription(row.AccessibleDescription);
+    button->setAccessibleName(row.Words.Name);
+    button->setAccessibleDescription(row.Words.Help);
     // The opponent buttons show their glyph alone, a little larger.
     const QSize glyphSize = row.Opponent ? QSize(18, 18) : QSize(16, 16);
     button->setIcon(Glyph(QString::fromLatin1(row.Glyph)));
@@ -110,6 +106,7 @@ QToolButton* MakeSpeedButton(const TPanelButton& row) {
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MainForm"));
     Platform::InstallAccessibleRoles();
+    Platform::SetBoxButtons({Texts::Ok, Texts::Yes, Texts::Cancel});
     CreateComponents();
     CreateHiddenPictures();
     NameComponents();
@@ -137,22 +134,22 @@ void TMainForm::CreateComponents() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFont(PanelFont());
 
-    Scores = new TGroupBox(QStringLiteral("Skor "), Panel1);
+    Scores = new TGroupBox(Texts::ScoresBox.Caption, Panel1);
     Scores->setObjectName(QStringLiteral("Scores"));
     Scores->setGeometry(1, 184, 67, 153);
-    Label2 = MakeLabel(Scores, QStringLiteral("Label2"), QStringLiteral("Mavi"), 8, 24);
+    Label2 = MakeLabel(Scores, QStringLiteral("Label2"), Texts::BlueLabel.Caption, 8, 24);
     BlueWinsLbl = MakeLabel(Scores, QStringLiteral("BlueWinsLbl"), QString(), 8, 46);
-    Label3 = MakeLabel(Scores, QStringLiteral("Label3"), QStringLiteral("Sen"), 8, 72);
+    Label3 = MakeLabel(Scores, QStringLiteral("Label3"), Texts::RedLabel.Caption, 8, 72);
     RedWinsLbl = MakeLabel(Scores, QStringLiteral("RedWinsLbl"), QString(), 8, 94);
 
-    Moves = new TGroupBox(QStringLiteral("Zar: "), Panel1);
+    Moves = new TGroupBox(Texts::DiceBox.Caption, Panel1);
     Moves->setObjectName(QStringLiteral("Moves"));
     Moves->setGeometry(1, 344, 67, 81);
     MovesLbl = MakeLabel(Moves, QStringLiteral("MovesLbl"), QString(), 7, 24);
 
     CreatePanelButtons();
 
-    Label1 = new QLabel(QStringLiteral("Karsi:  "), Panel1);
+    Label1 = new QLabel(Texts::OpponentLabel.Caption, Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(13, 136);
     Label1->adjustSize();
@@ -161,7 +158,7 @@ void TMainForm::CreateComponents() {
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
     ScrollBar1->setGeometry(3, 432, 67, 17);
     ScrollBar1->setFocusPolicy(Qt::NoFocus);
-    ScrollBar1->setToolTip(QStringLiteral("Makina Oynama Hizi "));
+    ScrollBar1->setToolTip(Texts::SpeedBar.Hint);
     ScrollBar1->setRange(PlaybackSpeed::Slowest, PlaybackSpeed::Fastest);
     ScrollBar1->setSingleStep(100);
     ScrollBar1->setPageStep(500);
@@ -171,26 +168,22 @@ void TMainForm::CreateComponents() {
 
 void TMainForm::CreatePanelButtons() {
     const TPanelButton buttons[] = {
-        {&TMainForm::NewBtn, Panel1, "NewBtn", QRect(6, 8, 57, 25), "Ye!", "Yeni... ", "New",
-         &TMainForm::NewBtnClick, false, Texts::NewGameName, Texts::NewGameHelp},
-        {&TMainForm::AboutBtn, Panel1, "AboutBtn", QRect(6, 40, 57, 25), "Bilgi", "Bilgi...",
-         "About", &TMainForm::AboutBtnClick, false, Texts::AboutName, Texts::AboutHelp},
-        {&TMainForm::HelpBtn, Panel1, "HelpBtn", QRect(6, 72, 57, 25), "Not ", "NOT ", "Help",
-         &TMainForm::HelpBtnClick, false, Texts::HelpName, Texts::HelpHelp},
-        {&TMainForm::SpeedButton1, Panel1, "SpeedButton1", QRect(6, 104, 57, 25), "Çik!",
-         "Tavlayi Kapar! ", "Exit", &TMainForm::SpeedButton1Click, false, Texts::ExitName,
-         Texts::ExitHelp},
-        {&TMainForm::VersusPCBtn, Panel1, "VersusPCBtn", QRect(10, 152, 25, 25), "",
-         "Bilgisayar Rakip ", "VersusPC", &TMainForm::VersusPCBtnClick, true,
-         Texts::VersusComputerName, Texts::VersusComputerHelp},
-        {&TMainForm::VersusHumanBtn, Panel1, "VersusHumanBtn", QRect(35, 152, 25, 25), "",
-         "Insan Rakip   ", "VersusHuman", &TMainForm::VersusHumanBtnClick, true,
-         Texts::VersusHumanName, Texts::VersusHumanHelp},
-        {&TMainForm::ClearBtn, Scores, "ClearBtn", QRect(5, 120, 57, 25), "Sil  ", "Skoru Sil ",
-         "Clear", &TMainForm::ClearBtnClick, false, Texts::ClearName, Texts::ClearHelp},
-        {&TMainForm::SpeedButton2, Moves, "SpeedButton2", QRect(5, 48, 57, 25), " At! ",
-         "Zar AT!  ", "Roll", &TMainForm::SpeedButton2Click, false, Texts::RollName,
-         Texts::RollHelp},
+        {&TMainForm::NewBtn, Panel1, "NewBtn", QRect(6, 8, 57, 25), Texts::NewButton, "New",
+         &TMainForm::NewBtnClick, false},
+        {&TMainForm::AboutBtn, Panel1, "AboutBtn", QRect(6, 40, 57, 25), Texts::AboutButton,
+         "About", &TMainForm::AboutBtnClick, false},
+        {&TMainForm::HelpBtn, Panel1, "HelpBtn", QRect(6, 72, 57, 25), Texts::HelpButton, "Help",
+         &TMainForm::HelpBtnClick, false},
+        {&TMainForm::SpeedButton1, Panel1, "SpeedButton1", QRect(6, 104, 57, 25), Texts::ExitButton,
+         "Exit", &TMainForm::SpeedButton1Click, false},
+        {&TMainForm::VersusPCBtn, Panel1, "VersusPCBtn", QRect(10, 152, 25, 25),
+         Texts::VersusComputerButton, "VersusPC", &TMainForm::VersusPCBtnClick, true},
+        {&TMainForm::VersusHumanBtn, Panel1, "VersusHumanBtn", QRect(35, 152, 25, 25),
+         Texts::VersusHumanButton, "VersusHuman", &TMainForm::VersusHumanBtnClick, true},
+        {&TMainForm::ClearBtn, Scores, "ClearBtn", QRect(5, 120, 57, 25), Texts::ClearButton,
+         "Clear", &TMainForm::ClearBtnClick, false},
+        {&TMainForm::SpeedButton2, Moves, "SpeedButton2", QRect(5, 48, 57, 25), Texts::RollButton,
+         "Roll", &TMainForm::SpeedButton2Click, false},
     };
     // Pressing one opponent button releases the other.
     auto* opponents = new QButtonGroup(this);
@@ -208,15 +201,15 @@ void TMainForm::CreatePanelButtons() {
 
 // The names a screen reader says for the window's frames and labels.
 void TMainForm::NameComponents() {
-    Panel2->setAccessibleName(Texts::BoardFrameName);
-    Panel1->setAccessibleName(Texts::PanelName);
-    Label1->setAccessibleName(Texts::OpponentLabelName);
-    Scores->setAccessibleName(Texts::ScoresName);
-    Label2->setAccessibleName(Texts::BlueLabelName);
-    Label3->setAccessibleName(Texts::RedLabelName);
-    Moves->setAccessibleName(Texts::DiceName);
-    ScrollBar1->setAccessibleName(Texts::SpeedName);
-    ScrollBar1->setAccessibleDescription(Texts::SpeedHelp);
+    Panel2->setAccessibleName(Texts::BoardFrame.Name);
+    Panel1->setAccessibleName(Texts::Panel.Name);
+    Label1->setAccessibleName(Texts::OpponentLabel.Name);
+    Scores->setAccessibleName(Texts::ScoresBox.Name);
+    Label2->setAccessibleName(Texts::BlueLabel.Name);
+    Label3->setAccessibleName(Texts::RedLabel.Name);
+    Moves->setAccessibleName(Texts::DiceBox.Name);
+    ScrollBar1->setAccessibleName(Texts::SpeedBar.Name);
+    ScrollBar1->setAccessibleDescription(Texts::SpeedBar.Help);
 }
 
 void TMainForm::CreateHiddenPictures() {
@@ -296,8 +289,10 @@ void TMainForm::AboutBtnClick() {
 }
 
 void TMainForm::HelpBtnClick() {
-    QString error;
-    if (!Platform::ShowHelpContents(this, error)) Platform::ShowInformation(this, error);
+    Platform::THelpFailure failure;
+    if (Platform::ShowHelpContents(this, failure)) return;
+    const QString reason = failure.Reason.isEmpty() ? Texts::HelpFileMissing : failure.Reason;
+    Platform::ShowInformation(this, Texts::HelpNotOpened.arg(failure.Path, reason));
 }
 
 void TMainForm::SpeedButton1Click() {
@@ -314,7 +309,7 @@ void TMainForm::FormKeyDown(int Key) {
 }
 
 void TMainForm::FormCloseQuery(bool& CanClose) {
-    CanClose = Platform::AskYesCancel(this, QStringLiteral("Tavlayi Kapamak Istiyormusunuz?"));
+    CanClose = Platform::AskYesCancel(this, Texts::CloseQuestion);
 }
 
 void TMainForm::ScrollBar1Change() {

@@ -5,6 +5,7 @@
 #include "platform/GraphicalDisplay.h"
 #include "platform/HelpViewer.h"
 #include "platform/Pictures.h"
+#include "view/Texts.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -20,7 +21,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     Platform::DisplayOpened();
     fontConfiguration.join();
-    QApplication::setApplicationName(QStringLiteral("ZelvoTavla"));
+    QApplication::setApplicationName(Texts::GameName);
     QApplication::setDesktopFileName(QStringLiteral("org.zelvotavla.ZelvoTavla"));
     QIcon icon(QPixmap::fromImage(Platform::ReadPicture(QStringLiteral(":/icons/zelvotavla.png"))));
     icon.addPixmap(

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
+#include "view/Texts.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ void TMainForm::NewGame() {
     GameOver = false;
     ComputerPlaying = false;
     FirstMove = true;
-    ModeText =
-        ComputerMode ? QStringLiteral("( Makinaya Karsi )") : QStringLiteral("( Iki Kisi  )");
+    ModeText = ComputerMode ? Texts::ModeVersusComputer : Texts::ModeTwoPlayers;
     UpdatePlayer(); // the caption: the mode and the side to move
     UpdateMoves();
 }

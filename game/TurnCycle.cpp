@@ -3,6 +3,7 @@
 
 #include "platform/ModalBoxes.h"
 #include "platform/Random.h"
+#include "view/Texts.h"
 
 void TMainForm::SpeedButton2Click() {
     if (MovesLeft > 0 || ComputerPlaying || GameOver) return;
@@ -70,8 +71,7 @@ void TMainForm::NoMoves() {
     DrawDice();
     RepaintBoardNow();
     const bool computerBlocked = ComputerMode && BlueTurn;
-    const QString message = computerBlocked ? QStringLiteral("Bilgisayar Oynayamiyo!")
-                                            : QStringLiteral("Gele,koçum gele!");
+    const QString message = computerBlocked ? Texts::ComputerCannotMove : Texts::YouCannotMove;
     TellRefusal(message);
     Platform::ShowInformation(this, message);
     MovesLeft = 0;

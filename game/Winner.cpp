@@ -4,6 +4,7 @@
 
 #include "platform/ModalBoxes.h"
 #include "view/StatusTexts.h"
+#include "view/Texts.h"
 
 #include <limits>
 
@@ -27,7 +28,7 @@ void TMainForm::CkWinner() {
     const bool blueWon = !redWon && Points[BlueTray].Count == 15;
     if (!redWon && !blueWon) return;
 
-    setWindowTitle(QStringLiteral("ZelvoTAVLA ") + ModeText);
+    setWindowTitle(Texts::CaptionAtEnd + ModeText);
     TWinner winner;
     const int16_t redBefore = RedWins, blueBefore = BlueWins;
     DrawBoard();
@@ -35,27 +36,26 @@ void TMainForm::CkWinner() {
     GameOver = true;
     if (redWon) {
         RaiseScore(RedWins);
-        winner.Player->setText(QStringLiteral("Yendin : 1 puan "));
+        winner.Player->setText(Texts::RedWonOne);
         if (Points[BlueTray].Count == 0) {
             RaiseScore(RedWins);
-            winner.Salutation->setText(QStringLiteral("Tebrikler !     "));
-            winner.Player->setText(QStringLiteral("Yendiniz        : 2 puanla"));
+            winner.Salutation->setText(Texts::Congratulations);
+            winner.Player->setText(Texts::RedWonTwo);
             if (AnyStoneOn(Points, 1, 6)) {
                 RaiseScore(RedWins);
-                winner.Player->setText(QStringLiteral("Yendiniz            : 3 puanla"));
+                winner.Player->setText(Texts::RedWonThree);
             }
         }
     } else {
         RaiseScore(BlueWins);
-        winner.Salutation->setText(ComputerMode ? QStringLiteral("Sen Sarmadin Beni!")
-                                                : QStringLiteral("Tebrikler !     "));
-        winner.Player->setText(QStringLiteral("Yenildin: 1 puan "));
+        winner.Salutation->setText(ComputerMode ? Texts::NotBeatingMe : Texts::Congratulations);
+        winner.Player->setText(Texts::BlueWonOne);
         if (Points[RedTray].Count == 0) {
             RaiseScore(BlueWins);
-            winner.Player->setText(QStringLiteral("Makina Sizi Yendi: 2 puanla"));
+            winner.Player->setText(Texts::BlueWonTwo);
             if (AnyStoneOn(Points, 19, 24)) {
                 RaiseScore(BlueWins);
-                winner.Player->setText(QStringLiteral("Makina Sizi Yendi    : 3 puanla"));
+                winner.Player->setText(Texts::BlueWonThree);
             }
         }
     }

@@ -90,14 +90,12 @@ QString HelpFile() {
     return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 
-bool ShowHelpContents(QWidget* owner, QString& error) {
+bool ShowHelpContents(QWidget* owner, THelpFailure& failure) {
     const QString path = HelpFile();
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        const QString reason =
-            QFileInfo::exists(path) ? file.errorString() : QStringLiteral("dosya yok");
-        error = QStringLiteral("Yardim Dosyasi Açilamadi!\n%1\n(%2)")
-                    .arg(QDir::toNativeSeparators(path), reason);
+        failure = {QDir::toNativeSeparators(path),
+                   QFileInfo::exists(path) ? file.errorString() : QString()};
         return false;
     }
     const QString html = QString::fromUtf8(file.readAll());

@@ -14,9 +14,16 @@ namespace Platform {
 void SetHelpFile(const QString& name);
 QString HelpFile();
 
+// Why the help file could not be shown: the file, and the system's reason, empty when the
+// file does not exist.
+struct THelpFailure {
+    QString Path;
+    QString Reason;
+};
+
 // Shows the contents page of the help file (HTML) in a window of its own that does not block
-// the owner. False with a message naming the file when it cannot be read.
-bool ShowHelpContents(QWidget* owner, QString& error);
+// the owner. False, with what failed, when it cannot be read.
+bool ShowHelpContents(QWidget* owner, THelpFailure& failure);
 
 // Where the help window's frame goes: to the right of the owner's frame, level with its top,
 // where the screen has room for it there; otherwise in the middle of the screen. Kept on the

@@ -11,7 +11,16 @@ ModalRunner& Runner() {
     static ModalRunner runner;
     return runner;
 }
+
+TBoxButtons& ButtonWords() {
+    static TBoxButtons words;
+    return words;
+}
 } // namespace
+
+void SetBoxButtons(const TBoxButtons& words) {
+    ButtonWords() = words;
+}
 
 void SetModalRunner(ModalRunner runner) {
     Runner() = std::move(runner);
@@ -24,15 +33,15 @@ int ShowModal(QDialog& dialog) {
 void ShowInformation(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text,
                     QMessageBox::NoButton, parent);
-    box.addButton(QStringLiteral("Tamam"), QMessageBox::AcceptRole);
+    box.addButton(ButtonWords().Ok, QMessageBox::AcceptRole);
     ShowModal(box);
 }
 
 bool AskYesCancel(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
                     QMessageBox::NoButton, parent);
-    QPushButton* yes = box.addButton(QStringLiteral("Evet"), QMessageBox::YesRole);
-    box.addButton(QStringLiteral("İptal"), QMessageBox::RejectRole);
+    QPushButton* yes = box.addButton(ButtonWords().Yes, QMessageBox::YesRole);
+    box.addButton(ButtonWords().Cancel, QMessageBox::RejectRole);
     box.setDefaultButton(yes);
     ShowModal(box);
     return box.clickedButton() == yes;

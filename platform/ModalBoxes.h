@@ -15,6 +15,15 @@ using ModalRunner = std::function<int(QDialog& dialog)>;
 void SetModalRunner(ModalRunner runner);
 int ShowModal(QDialog& dialog);
 
+// The words on the boxes' buttons, given by the game before its first box. The boxes' title is
+// the application's name.
+struct TBoxButtons {
+    QString Ok;
+    QString Yes;
+    QString Cancel;
+};
+void SetBoxButtons(const TBoxButtons& words);
+
 // Information box with a single OK button.
 void ShowInformation(QWidget* parent, const QString& text);
 // Confirmation with Yes (the default) and Cancel; True when the answer is Yes.

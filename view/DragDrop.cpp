@@ -4,6 +4,7 @@
 #include "platform/AccessibleImage.h"
 #include "platform/ModalBoxes.h"
 #include "view/BoardGeometry.h"
+#include "view/Texts.h"
 
 namespace {
 QRect Block(TSmallPoint corner, QSize size) {
@@ -53,14 +54,13 @@ void TMainForm::BoardMouseDown(int X, int Y) {
 TMainForm::TPickUp TMainForm::PickUpTopStone(int16_t P) {
     if (ComputerPlaying || GameOver) return TPickUp::Ignored;
     if (P < BlueBar || P > RedBar || Points[P].Count == 0) return TPickUp::Ignored;
-    if (MovesLeft == 0) return Refuse(QStringLiteral("Lütfen Zar Atin!"));
+    if (MovesLeft == 0) return Refuse(Texts::RollFirst);
     DragColor = Points[P].Color;
     DragFrom = P;
     const uint8_t mover = BlueTurn ? Blue : Red;
     const int16_t bar = BlueTurn ? BlueBar : RedBar;
     if (DragColor != mover) return TPickUp::Ignored;
-    if (P != bar && Points[bar].Count > 0)
-        return Refuse(QStringLiteral("Önce Kirigini Oynaman Gerek!  "));
+    if (P != bar && Points[bar].Count > 0) return Refuse(Texts::BarFirst);
     bool anyTarget = false;
     for (int i = 1; i <= 4; ++i) {
         Targets[i].Point = Dice[i].Used ? NoTarget : MoveTarget(P, Dice[i].Value, DragColor);
@@ -68,7 +68,7 @@ TMainForm::TPickUp TMainForm::PickUpTopStone(int16_t P) {
         Targets[i].Die = static_cast<int16_t>(i);
         anyTarget = true;
     }
-    if (!anyTarget) return Refuse(QStringLiteral("Bunu oynayamazsin !!!     "));
+    if (!anyTarget) return Refuse(Texts::CannotPlayThat);
 
     const TSmallPoint S = StoneToXY(P, Points[P].Count);
     DrawLifted(P);

@@ -11,8 +11,8 @@ using namespace BoardGeometry;
 // inside it, named by what stands on them.
 void TMainForm::InstallBoardKeys() {
     Board->setFocusPolicy(Qt::StrongFocus);
-    Board->setAccessibleName(Texts::BoardName);
-    Board->setAccessibleDescription(Texts::BoardHelp);
+    Board->setAccessibleName(Texts::BoardControl.Name);
+    Board->setAccessibleDescription(Texts::BoardControl.Help);
     Board->Parts.Count = PlaceCount;
     Board->Parts.Name = [this](int part) { return PlaceName(PlaceInOrder(part)); };
     Board->Parts.Area = [](int part) { return PlaceArea(PlaceInOrder(part)); };

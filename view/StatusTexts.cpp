@@ -9,12 +9,12 @@
 void TMainForm::UpdatePlayer() {
     QString turn;
     if (!BlueTurn)
-        turn = QStringLiteral(" Sira Sende...   ");
+        turn = Texts::TurnOfRed;
     else if (ComputerMode)
-        turn = QStringLiteral(" Makina Düsünüyor...");
+        turn = Texts::TurnOfComputer;
     else
-        turn = QStringLiteral(" Makina Oynuyor...");
-    setWindowTitle(QStringLiteral("Zelvo TAVLA") + ModeText + turn);
+        turn = Texts::TurnOfBlue;
+    setWindowTitle(Texts::CaptionInPlay + ModeText + turn);
 }
 
 void TMainForm::UpdateMoves() {

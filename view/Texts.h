@@ -3,8 +3,11 @@
 
 #include <QString>
 
-// The words the game says to a player who listens or plays from the keyboard: the names of
-// the board's places and of the window's controls, and the sentences told after each event.
+// Every word the game shows or says, in Turkish: the window's captions, its controls and what a
+// screen reader says of them, the messages and boxes, the names of the board's places and the
+// sentences told after each event. The platform layer has none of its own; it is given these.
+// Some are spelt as the game has always shown them, without Turkish letters, and some end in
+// blanks: both are kept byte for byte.
 namespace Texts {
 
 // The sides, as a name and as a word for a stone's colour.
@@ -52,41 +55,155 @@ inline const QString SpeedIs = QStringLiteral("Makinanın hızı: %%1");
 inline const QString Won =
     QStringLiteral("Oyun bitti: %1 kazandı, %2 puan. Skor: mavi %3, kırmızı %4");
 
-// The window's controls, for a screen reader: name, then what the control does.
-inline const QString BoardName = QStringLiteral("Tavla tahtası");
-inline const QString BoardHelp = QStringLiteral(
-    "Oklarla bir hane seç. Enter ya da boşluk zar atar, taşı alır ve koyar; Esc taşı yerine "
-    "koyar. Komutların tuşları için F1.");
-inline const QString BoardFrameName = QStringLiteral("Tahta");
-inline const QString PanelName = QStringLiteral("Komutlar");
-inline const QString OpponentLabelName = QStringLiteral("Karşı:");
-inline const QString ScoresName = QStringLiteral("Skor");
-inline const QString BlueLabelName = QStringLiteral("Mavi");
-inline const QString RedLabelName = QStringLiteral("Sen");
+// The game's name: the application's, and the title of its message boxes.
+inline const QString GameName = QStringLiteral("ZelvoTavla");
+
+// The caption: the start, the mode and the side to move during a game ("Zelvo TAVLA( Makinaya
+// Karsi ) Sira Sende...   "), the other start and the mode alone once it is over.
+inline const QString CaptionInPlay = QStringLiteral("Zelvo TAVLA");
+inline const QString CaptionAtEnd = QStringLiteral("ZelvoTAVLA ");
+inline const QString ModeVersusComputer = QStringLiteral("( Makinaya Karsi )");
+inline const QString ModeTwoPlayers = QStringLiteral("( Iki Kisi  )");
+inline const QString TurnOfRed = QStringLiteral(" Sira Sende...   ");
+inline const QString TurnOfComputer = QStringLiteral(" Makina Düsünüyor...");
+inline const QString TurnOfBlue = QStringLiteral(" Makina Oynuyor..."); // two players, too
+
+// A control of the window: what it shows, its hint, and what a screen reader says of it (its
+// name, then what it does).
+struct TControl {
+    QString Caption = {};
+    QString Hint = {};
+    QString Name = {};
+    QString Help = {};
+};
+
+inline const TControl BoardControl{
+    .Name = QStringLiteral("Tavla tahtası"),
+    .Help =
+        QStringLiteral("Oklarla bir hane seç. Enter ya da boşluk zar atar, taşı alır ve koyar; Esc "
+                       "taşı yerine koyar. Komutların tuşları için F1."),
+};
+inline const TControl BoardFrame{
+    .Name = QStringLiteral("Tahta"),
+};
+inline const TControl Panel{
+    .Name = QStringLiteral("Komutlar"),
+};
+inline const TControl NewButton{
+    .Caption = QStringLiteral("Ye!"),
+    .Hint = QStringLiteral("Yeni... "),
+    .Name = QStringLiteral("Yeni oyun"),
+    .Help = QStringLiteral("Yeni bir oyun başlatır (Ctrl+N)"),
+};
+inline const TControl AboutButton{
+    .Caption = QStringLiteral("Bilgi"),
+    .Hint = QStringLiteral("Bilgi..."),
+    .Name = QStringLiteral("Bilgi"),
+    .Help = QStringLiteral("Oyun hakkında bilgi (Ctrl+I)"),
+};
+inline const TControl HelpButton{
+    .Caption = QStringLiteral("Not "),
+    .Hint = QStringLiteral("NOT "),
+    .Name = QStringLiteral("Yardım"),
+    .Help = QStringLiteral("Yardım notunu açar (F1)"),
+};
+inline const TControl ExitButton{
+    .Caption = QStringLiteral("Çik!"),
+    .Hint = QStringLiteral("Tavlayi Kapar! "),
+    .Name = QStringLiteral("Çık"),
+    .Help = QStringLiteral("Tavlayı kapatır, önce sorar (Ctrl+Q)"),
+};
+inline const TControl OpponentLabel{
+    .Caption = QStringLiteral("Karsi:  "),
+    .Name = QStringLiteral("Karşı:"),
+};
+inline const TControl VersusComputerButton{
+    .Hint = QStringLiteral("Bilgisayar Rakip "),
+    .Name = QStringLiteral("Bilgisayara karşı"),
+    .Help = QStringLiteral("Bilgisayar rakip: yeni oyun başlar (Ctrl+B)"),
+};
+inline const TControl VersusHumanButton{
+    .Hint = QStringLiteral("Insan Rakip   "),
+    .Name = QStringLiteral("İki kişi"),
+    .Help = QStringLiteral("İnsan rakip: yeni oyun başlar (Ctrl+K)"),
+};
+inline const TControl ScoresBox{
+    .Caption = QStringLiteral("Skor "),
+    .Name = QStringLiteral("Skor"),
+};
+inline const TControl BlueLabel{
+    .Caption = QStringLiteral("Mavi"),
+    .Name = QStringLiteral("Mavi"),
+};
+inline const TControl RedLabel{
+    .Caption = QStringLiteral("Sen"),
+    .Name = QStringLiteral("Sen"),
+};
+inline const TControl ClearButton{
+    .Caption = QStringLiteral("Sil  "),
+    .Hint = QStringLiteral("Skoru Sil "),
+    .Name = QStringLiteral("Skoru sil"),
+    .Help = QStringLiteral("Skoru sıfırlar (Ctrl+Delete)"),
+};
+inline const TControl DiceBox{
+    .Caption = QStringLiteral("Zar: "),
+    .Name = QStringLiteral("Zar"),
+};
+inline const TControl RollButton{
+    .Caption = QStringLiteral(" At! "),
+    .Hint = QStringLiteral("Zar AT!  "),
+    .Name = QStringLiteral("Zar at"),
+    .Help = QStringLiteral("Zar atar (Ctrl+R, ya da tahtada Enter)"),
+};
+inline const TControl SpeedBar{
+    .Hint = QStringLiteral("Makina Oynama Hizi "),
+    .Name = QStringLiteral("Makinanın oynama hızı"),
+    .Help = QStringLiteral("Makinanın hamlelerini gösterme hızı (Ctrl+- yavaş, Ctrl++ hızlı)"),
+};
+
+// What the labels that change are named: the score and the dice still to play.
 inline const QString BlueScore = QStringLiteral("Mavi: %1 puan");
 inline const QString RedScore = QStringLiteral("Kırmızı: %1 puan");
-inline const QString DiceName = QStringLiteral("Zar");
 inline const QString DiceToPlay = QStringLiteral("Oynanacak zarlar: %1");
 inline const QString NoDiceToPlay = QStringLiteral("Oynanacak zar yok");
-inline const QString NewGameName = QStringLiteral("Yeni oyun");
-inline const QString NewGameHelp = QStringLiteral("Yeni bir oyun başlatır (Ctrl+N)");
-inline const QString AboutName = QStringLiteral("Bilgi");
-inline const QString AboutHelp = QStringLiteral("Oyun hakkında bilgi (Ctrl+I)");
-inline const QString HelpName = QStringLiteral("Yardım");
-inline const QString HelpHelp = QStringLiteral("Yardım notunu açar (F1)");
-inline const QString ExitName = QStringLiteral("Çık");
-inline const QString ExitHelp = QStringLiteral("Tavlayı kapatır, önce sorar (Ctrl+Q)");
-inline const QString VersusComputerName = QStringLiteral("Bilgisayara karşı");
-inline const QString VersusComputerHelp =
-    QStringLiteral("Bilgisayar rakip: yeni oyun başlar (Ctrl+B)");
-inline const QString VersusHumanName = QStringLiteral("İki kişi");
-inline const QString VersusHumanHelp = QStringLiteral("İnsan rakip: yeni oyun başlar (Ctrl+K)");
-inline const QString ClearName = QStringLiteral("Skoru sil");
-inline const QString ClearHelp = QStringLiteral("Skoru sıfırlar (Ctrl+Delete)");
-inline const QString RollName = QStringLiteral("Zar at");
-inline const QString RollHelp = QStringLiteral("Zar atar (Ctrl+R, ya da tahtada Enter)");
-inline const QString SpeedName = QStringLiteral("Makinanın oynama hızı");
-inline const QString SpeedHelp =
-    QStringLiteral("Makinanın hamlelerini gösterme hızı (Ctrl+- yavaş, Ctrl++ hızlı)");
+
+// The messages of the information boxes, and the closing question.
+inline const QString RollFirst = QStringLiteral("Lütfen Zar Atin!");
+inline const QString BarFirst = QStringLiteral("Önce Kirigini Oynaman Gerek!  ");
+inline const QString CannotPlayThat = QStringLiteral("Bunu oynayamazsin !!!     ");
+inline const QString ComputerCannotMove = QStringLiteral("Bilgisayar Oynayamiyo!");
+inline const QString YouCannotMove = QStringLiteral("Gele,koçum gele!");
+inline const QString CloseQuestion = QStringLiteral("Tavlayi Kapamak Istiyormusunuz?");
+inline const QString HelpNotOpened = QStringLiteral("Yardim Dosyasi Açilamadi!\n%1\n(%2)");
+inline const QString HelpFileMissing = QStringLiteral("dosya yok");
+
+// The boxes' buttons.
+inline const QString Ok = QStringLiteral("Tamam");
+inline const QString Yes = QStringLiteral("Evet");
+inline const QString Cancel = QStringLiteral("İptal");
+
+// The end-of-game box: its title, a salutation and the result.
+inline const QString WinnerTitle = QStringLiteral("Winner");
+inline const QString Congratulations = QStringLiteral("Tebrikler !     ");
+inline const QString NotBeatingMe = QStringLiteral("Sen Sarmadin Beni!");
+inline const QString ResultPlaceholder = QStringLiteral("Oyuncu");
+inline const QString RedWonOne = QStringLiteral("Yendin : 1 puan ");
+inline const QString RedWonTwo = QStringLiteral("Yendiniz        : 2 puanla");
+inline const QString RedWonThree = QStringLiteral("Yendiniz            : 3 puanla");
+inline const QString BlueWonOne = QStringLiteral("Yenildin: 1 puan ");
+inline const QString BlueWonTwo = QStringLiteral("Makina Sizi Yendi: 2 puanla");
+inline const QString BlueWonThree = QStringLiteral("Makina Sizi Yendi    : 3 puanla");
+
+// The About box.
+inline const QString AboutTitle = QStringLiteral("Bilgi");
+inline const QString ProductName = QStringLiteral("ZelvoTAVLA");
+inline const QString ProductVersion = QStringLiteral("Version 1.0");
+inline const QString AboutNotices[5] = {
+    QStringLiteral("Türk tavlasi: makinaya karsi ya da iki kisi."),
+    QStringLiteral("Iyi eglenceler!"),
+    QStringLiteral("Zarlar adil atilir, makina hile yapmaz."),
+    QStringLiteral("Qt 6 ile yazildi."),
+    QStringLiteral("Skor her oyunda saklanir."),
+};
 
 } // namespace Texts
