@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/SettingsFixture.h"
+
+#include "platform/ModalBoxes.h"
+
+#include <QDir>
+#include <QMessageBox>
+
+void SettingsFixture::SetUp() {
+    ASSERT_TRUE(folder.isValid());
+    UseCandidates(Beside(), UserFolder());
+    Platform::SetModalRunner([this](QDialog& dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) messages << box->text();
+        return int(QDialog::Accepted);
+    });
+}
+
+void SettingsFixture::TearDown() {
+    form.reset();
+    Platform::SetModalRunner(nullptr);
+    Platform::SetSettingsCandidates(previous);
+}
+
+void SettingsFixture::UseCandidates(const QString& beside, const QString& userFolder) {
+    const auto before = Platform::SetSettingsCandidates({beside, userFolder});
+    if (!replaced) previous = before;
+    replaced = true;
+}
+
+QStringList SettingsFixture::FilesIn(const QString& path) const {
+    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                QDir::System);
+}
