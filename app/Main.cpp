@@ -4,6 +4,7 @@
 #include "app/About.h"
 #include "computer/PlaybackSpeed.h"
 #include "platform/AccessibleRoles.h"
+#include "platform/BackgroundFile.h"
 #include "platform/GroupBox.h"
 #include "platform/HelpViewer.h"
 #include "platform/ModalBoxes.h"
@@ -115,6 +116,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     qApp->installEventFilter(this);
     // A session manager may end the program without another word once the data is saved.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { WriteSettings(); });
+    ResumeSoon.setSingleShot(true);
+    ResumeSoon.setInterval(0);
+    connect(&ResumeSoon, &QTimer::timeout, this, [this] { ResumeTurn(); });
     FormCreate();
 }
 
@@ -247,6 +251,7 @@ void TMainForm::FormCreate() {
     SizeWindow();
     Platform::Randomize();
     NewGame();
+    BringBackKeptGame();
     Board->setFocus();
 }
 
@@ -310,6 +315,7 @@ void TMainForm::FormKeyDown(int Key) {
 
 void TMainForm::FormCloseQuery(bool& CanClose) {
     CanClose = Platform::AskYesCancel(this, Texts::CloseQuestion);
+    if (CanClose) ForgetGame(); // the player leaves: the next start is a new game
 }
 
 void TMainForm::ScrollBar1Change() {

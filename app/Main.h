@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "game/GameInProgress.h"
 #include "game/GameTypes.h"
 #include "platform/ImageControl.h"
 #include "platform/IniFile.h"
@@ -15,6 +16,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <memory>
+
+namespace Platform {
+class TBackgroundFile;
+}
 
 // The main window and the whole game: board, dice, plan, flags and score are its fields.
 // Methods live in the folder of their subsystem, and are declared here in blocks in the order
@@ -89,6 +95,9 @@ class TMainForm : public QWidget {
     void ReadSettings();
     void WriteSettings();
 
+    // The file of the game in progress, beside the settings file (app/GameFile.cpp).
+    void BringBackKeptGame();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -152,6 +161,15 @@ class TMainForm : public QWidget {
     // End of game and score (game/Winner.cpp).
     void CkWinner();
     void ClearBtnClick();
+
+    // The game in progress, kept in a file of its own while it lasts (game/KeepGame.cpp).
+    TGameInProgress GameInProgress() const;
+    void ContinueGame(const TGameInProgress& game);
+    void ResumeTurn();
+    void KeepGame();
+    void ForgetGame();
+    std::unique_ptr<Platform::TBackgroundFile> GameFile; // none until the game is kept
+    QTimer ResumeSoon;                                   // ResumeTurn, once the window is up
 
     // Board-reading predicates (computer/Predicates.cpp).
     bool BlueBlot(int16_t P) const;

@@ -18,6 +18,7 @@ constexpr TStartStack OpeningPosition[] = {
 } // namespace
 
 void TMainForm::NewGame() {
+    ForgetGame();
     Timer1->stop();
     KeyHolding = false;
     SelectHeldPlace(NoPlace);

@@ -26,6 +26,7 @@ void TMainForm::RollDice() {
     DrawDice();
     UpdateMoves();
     TellRoll();
+    KeepGame();
 }
 
 // The scan includes the side's own bar: once StuckOnBar has passed, some bar stone can enter.
@@ -63,6 +64,7 @@ void TMainForm::Siradaki() {
         Makine();
     } else {
         ComputerPlaying = false;
+        KeepGame();
     }
 }
 

@@ -34,6 +34,7 @@ void TMainForm::CkWinner() {
     DrawBoard();
     Board->update();
     GameOver = true;
+    ForgetGame();
     if (redWon) {
         RaiseScore(RedWins);
         winner.Player->setText(Texts::RedWonOne);

@@ -155,7 +155,9 @@ void TMainForm::PutDownOn(int16_t T) {
     ApplyMove(DragFrom, T, D, DragColor);
     UpdateMoves();
     CkWinner();
-    if (!GameOver) CanMove();
+    if (GameOver) return;
+    KeepGame();
+    CanMove();
 }
 
 // Dropped or not, the board is drawn as the game now stands: the stone on its new place, or

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace Platform {
+
+// A small file kept up to date by a thread of its own, so that the caller never waits for a
+// disk: Write and Remove return at once, and only the latest of them that the thread has not
+// yet carried out is carried out. Each write replaces the file atomically (see ReplaceFile), so
+// a kill at any moment leaves the old text or the new one. Flush waits until the latest is on
+// the disk; the destructor flushes.
+class TBackgroundFile {
+  public:
+    // Failures are reported on the file's thread, with the errno value.
+    using FailureReport = std::function<void(const QString& path, int error)>;
+    TBackgroundFile(QString path, FailureReport report);
+    ~TBackgroundFile();
+    TBackgroundFile(const TBackgroundFile&) = delete;
+    TBackgroundFile& operator=(const TBackgroundFile&) = delete;
+
+    const QString& Path() const { return path; }
+    void Write(std::string bytes);
+    void Remove();
+    void Flush();
+
+  private:
+    enum class TRequest { None, Write, Remove };
+    void Run();
+
+    const QString path;
+    const FailureReport report;
+    std::mutex lock;
+    std::condition_variable changed;
+    TRequest request = TRequest::None;
+    std::string bytes;
+    unsigned long requested = 0; // requests made so far
+    unsigned long done = 0;      // of those, carried out or passed over for a later one
+    bool stopping = false;
+    std::thread worker;
+};
+
+} // namespace Platform
