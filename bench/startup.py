@@ -10,10 +10,12 @@ Prints the medians and the ratios of the game to the bare window. Other builds o
 given as OTHER_GAME, run in every round too, so a change is measured against the build before it
 in the same rounds; for each, the difference of the first paints is also taken round by round,
 which the machine's drift from round to round does not move. The order of the programs turns
-round every other round.
+round every other round. With --kept-game FILE the game also starts in every round with FILE
+beside it as the game in progress, so the start that brings a game back is measured against
+the start of a new one.
 
-Usage: bench/startup.py BUILD_DIR [RUNS [OTHER_GAME ...]]   (BUILD_DIR of the release preset:
-build-release; OTHER_GAME the path of another build's program)
+Usage: bench/startup.py [--kept-game FILE] BUILD_DIR [RUNS [OTHER_GAME ...]]   (BUILD_DIR of the
+release preset: build-release; OTHER_GAME the path of another build's program)
 """
 import ctypes
 import ctypes.util
@@ -102,11 +104,13 @@ def child_of(pid):
     raise RuntimeError("the program did not start")
 
 
-def one_run(session, watcher, program):
+def one_run(session, watcher, program, kept_game=None):
     folder = tempfile.mkdtemp(prefix="zelvotavla-bench-")
     try:
         copy = Path(folder) / program.name
         shutil.copy2(program, copy)
+        if kept_game:
+            shutil.copy2(kept_game, Path(folder) / (program.name + ".game"))
         report = Path(folder) / "time.txt"
         watcher.drain()
         start = time.monotonic()
@@ -126,21 +130,29 @@ def one_run(session, watcher, program):
 
 
 def main():
-    build = Path(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 11
-    programs = {"zelvotavla": build / "zelvotavla", "bare window": build / "bench" / "bare_window"}
-    others = sys.argv[3:]
+    arguments = sys.argv[1:]
+    kept_game = None
+    if arguments[:1] == ["--kept-game"]:
+        kept_game, arguments = Path(arguments[1]).resolve(), arguments[2:]
+    build = Path(arguments[0])
+    runs = int(arguments[1]) if len(arguments) > 1 else 11
+    programs = {"zelvotavla": (build / "zelvotavla", None),
+                "bare window": (build / "bench" / "bare_window", None)}
+    others = arguments[2:]
     for other in others:
-        programs[other] = Path(other)
+        programs[other] = (Path(other), None)
+    if kept_game:
+        others.append("game brought back")
+        programs["game brought back"] = (build / "zelvotavla", kept_game)
     session = XSession()
     try:
         watcher = MapWatcher(session.display)
         results = {name: [] for name in programs}
-        one_run(session, watcher, programs["bare window"])  # warm the file cache
+        one_run(session, watcher, programs["bare window"][0])  # warm the file cache
         for round_number in range(runs):
             order = list(programs.items())
-            for name, program in order if round_number % 2 == 0 else reversed(order):
-                results[name].append(one_run(session, watcher, program))
+            for name, (program, kept) in order if round_number % 2 == 0 else reversed(order):
+                results[name].append(one_run(session, watcher, program, kept))
     finally:
         session.close()
 

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Main.h"
+#include "platform/BackgroundFile.h"
+#include "platform/IniFile.h"
+#include "platform/RegularFile.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
+
+namespace {
+
+// The game's files in a folder of the benchmark's own, on the disk of the working folder.
+struct TOwnFolder {
+    QTemporaryDir folder{QStringLiteral("keep-game-bench-XXXXXX")};
+    Platform::TSettingsCandidates previous = Platform::SetSettingsCandidates(
+        {folder.filePath(QStringLiteral("zelvotavla.INI")), folder.filePath(QStringLiteral("u"))});
+    ~TOwnFolder() { Platform::SetSettingsCandidates(previous); }
+};
+
+// A game in the middle: the opening with Red to play a 6-3, one stone played.
+void SetUpTurn(TMainForm& form) {
+    form.NewGame();
+    form.Dice[1] = {6, false};
+    form.Dice[2] = {3, false};
+    form.Dice[3].Used = form.Dice[4].Used = true;
+    form.MovesLeft = 2;
+}
+
+// What the keeping thread does for each state: the new file written, synced and renamed over
+// the old. Counters in microseconds over the iterations: median and worst.
+void BM_GameFileWrite(benchmark::State& state) {
+    const TOwnFolder own;
+    TMainForm form;
+    SetUpTurn(form);
+    const std::string text = GameInProgressText(form.GameInProgress());
+    const QString path = own.folder.filePath(QStringLiteral("written.game"));
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(Platform::ReplaceFile(path, text));
+        times.push_back(std::chrono::duration<double, std::micro>(
+                            std::chrono::steady_clock::now() - start)
+                            .count());
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["worst_us"] = times.back();
+}
+BENCHMARK(BM_GameFileWrite)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// A stone put down by the mouse (picked up, dropped on its target, the board drawn), with the
+// game kept by its thread (1) or not kept (0): the drop hands the state over and goes on.
+void BM_DropAStone(benchmark::State& state) {
+    const TOwnFolder own;
+    TMainForm form;
+    form.ComputerMode = false;
+    if (state.range(0) == 0) form.GameFile.reset();
+    std::vector<double> times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetUpTurn(form);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        form.PickUpTopStone(8);
+        form.PutDownOn(2);
+        form.BoardEndDrag();
+        times.push_back(std::chrono::duration<double, std::micro>(
+                            std::chrono::steady_clock::now() - start)
+                            .count());
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["worst_us"] = times.back();
+}
+BENCHMARK(BM_DropAStone)->Arg(0)->Arg(1)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
