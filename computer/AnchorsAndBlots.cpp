@@ -50,13 +50,9 @@ bool TMainForm::CanCoverBlotOne(int16_t B) {
 // no place, so a Red blot on M counts although the first step hits it.
 bool TMainForm::CanCoverBlotTwo(int16_t B) {
     if (!BlueBlot(B)) return false;
-    return AnyUnusedDie(Dice, [&](int16_t i) {
-        const int16_t M = B - Dice[i].Value;
-        if (M < 0 || RedPoint(M)) return false;
-        return AnyOtherUnusedDie(Dice, i, [&](int16_t j) {
-            const int16_t S = M - Dice[j].Value;
-            return BlueSource(S) && !LeaveDirectShot(S, 0) && StorePlan({M, i, B}, {S, j, M});
-        });
+    const auto canStop = [&](int16_t M) { return M >= 0 && !RedPoint(M); };
+    return AnyTwoStepsOnto(Dice, B, canStop, [&](int16_t i, int16_t M, int16_t j, int16_t S) {
+        return BlueSource(S) && !LeaveDirectShot(S, 0) && StorePlan({M, i, B}, {S, j, M});
     });
 }
 

@@ -33,6 +33,20 @@ bool AnyTwoSourcesOnto(const TDice& dice, int16_t P, IsSource&& isSource, TryPai
     });
 }
 
+// The rules that bring one stone onto P in two steps try an unused die i for the second step,
+// from M = P - die i, and another unused die j for the first, from S = M - die j; tryPath(i, M,
+// j, S) is asked only when the stone may stop on M (canStop) and decides the rest.
+template <typename CanStop, typename TryPath>
+bool AnyTwoStepsOnto(const TDice& dice, int16_t P, CanStop&& canStop, TryPath&& tryPath) {
+    return AnyUnusedDie(dice, [&](int16_t i) {
+        const int16_t M = P - dice[i].Value;
+        if (!canStop(M)) return false;
+        return AnyOtherUnusedDie(dice, i, [&](int16_t j) {
+            return tryPath(i, M, j, static_cast<int16_t>(M - dice[j].Value));
+        });
+    });
+}
+
 // The running rules scan Blue's places from its rearmost, 1 up to 24; the bar is not a source.
 template <typename TryPlace> bool AnyBluePlace(const TPoints& points, TryPlace&& tryPlace) {
     for (int16_t S = 1; S <= 24; ++S)

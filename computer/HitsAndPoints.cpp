@@ -43,13 +43,9 @@ bool TMainForm::CanHitAndPass(int16_t P) {
 // Step to M with die j, then hit on P with die i, one stone.
 bool TMainForm::CanPassAndHit(int16_t P) {
     if (!RedBlot(P)) return false;
-    return AnyUnusedDie(Dice, [&](int16_t i) {
-        const int16_t M = P - Dice[i].Value;
-        if (M < 0 || RedPoint(M)) return false;
-        return AnyOtherUnusedDie(Dice, i, [&](int16_t j) {
-            const int16_t S = M - Dice[j].Value;
-            return BlueSource(S) && StorePlan({M, i, P}, {S, j, M});
-        });
+    const auto canStop = [&](int16_t M) { return M >= 0 && !RedPoint(M); };
+    return AnyTwoStepsOnto(Dice, P, canStop, [&](int16_t i, int16_t M, int16_t j, int16_t S) {
+        return BlueSource(S) && StorePlan({M, i, P}, {S, j, M});
     });
 }
 
