@@ -222,3 +222,51 @@ TEST_F(ScaledBoardTest, ACarriedStonesBlockIsRestoredExactly) {
         EXPECT_EQ(form->Points[8].Count, 2);
     }
 }
+
+// A stone carried over the board's right edge and released there, taken or refused, leaves
+// nothing behind: after each release the board is the one a blank bitmap gets drawn, its last
+// pixel column and the device pixels beyond it included. Stray pixels would pile up.
+TEST_F(ScaledBoardTest, ReleasesAtTheRightEdgeLeaveTheBoardClean) {
+    struct Release {
+        int16_t from;
+        QPoint at; // where the pointer lets go; the stone is held by its left edge
+        int16_t lands; // the place that then holds one more stone, or NoPlace
+        const char* what;
+    };
+    const Release releases[] = {
+        {14, {560, 100}, 13, "upper half, last pixel column, taken"},
+        {13, {560, 300}, 12, "lower half, last pixel column, taken"},
+        {14, {560, 300}, NoPlace, "lower half, last pixel column, refused"},
+        {13, {560, 100}, NoPlace, "upper half, last pixel column, refused"},
+        {14, {545, 60}, 13, "upper half, the pointer right of the column, taken"},
+        {13, {545, 440}, 12, "lower half, the pointer right of the column, taken"},
+        {14, {558, 440}, NoPlace, "lower half near the bottom edge, refused"},
+    };
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        ASSERT_TRUE(MoveToScreen(ratio) || Ratio() == ratio);
+        for (const Release& r : releases) {
+            SetPosition({{r.from, Red, 2}, {5, Blue, 2}});
+            SetDice({1, 3});
+            form->DrawBoard();
+            form->DrawDice();
+            const QPoint top = TopStone(*form, r.from);
+            Press(form->Board, top - QPoint(18, 0));
+            MoveTo(form->Board, r.at - QPoint(0, 10));
+            MoveTo(form->Board, r.at);
+            MouseDrag::Release(form->Board, r.at);
+            if (r.lands != NoPlace) {
+                EXPECT_EQ(form->Points[r.lands].Count, 1) << r.what;
+            }
+            const QImage released = form->Board->Picture.copy();
+            form->Board->SetSize(form->Board->width(), form->Board->height());
+            form->DrawBoard();
+            if (form->MovesLeft > 0) form->DrawDice();
+            const QImage& fresh = form->Board->Picture;
+            int stray = 0;
+            for (int y = 0; y < fresh.height(); ++y)
+                for (int x = 0; x < fresh.width(); ++x)
+                    if (released.pixel(x, y) != fresh.pixel(x, y)) ++stray;
+            EXPECT_EQ(stray, 0) << "ratio " << ratio << ", " << r.what;
+        }
+    }
+}
