@@ -270,3 +270,35 @@ TEST_F(ScaledBoardTest, ReleasesAtTheRightEdgeLeaveTheBoardClean) {
         }
     }
 }
+
+// The opening's 30 stones at fractional ratios, each cut from its box: one picture for all, the
+// same for Red and Blue but for the colours, where two heights once came out of the rounding.
+TEST_F(ScaledBoardTest, EveryStoneIsOnePictureAtFractionalRatios) {
+    // The stone's shape alone: white for a face pixel, gray for a rim pixel, black for the board.
+    const auto shape = [this](QRect block) {
+        QImage cut(block.size(), QImage::Format_RGB32);
+        for (int y = 0; y < block.height(); ++y)
+            for (int x = 0; x < block.width(); ++x) {
+                const QRgb c = DevicePixel(block.x() + x, block.y() + y);
+                const bool face = c == Fuchsia || c == BlueFace, rim = c == Maroon || c == Navy;
+                cut.setPixel(x, y, face ? 0xFFFFFFFF : rim ? 0xFF808080 : 0xFF000000);
+            }
+        return cut;
+    };
+    for (const double ratio : {1.25, 1.75}) {
+        ASSERT_TRUE(MoveToScreen(ratio));
+        form->NewGame();
+        const int size = int(std::ceil(38 * ratio)); // holds a stone wherever it stands
+        QImage first;
+        int stones = 0;
+        for (int16_t P = 1; P <= 24; ++P)
+            for (int16_t n = 1; n <= form->Points[P].Count; ++n) {
+                const TSmallPoint corner = form->StoneToXY(P, n);
+                const QImage cut = shape(QRect(Edge(corner.X), Edge(corner.Y), size, size));
+                if (first.isNull()) first = cut;
+                EXPECT_EQ(cut, first) << "ratio " << ratio << ": stone " << n << " of point " << P;
+                ++stones;
+            }
+        EXPECT_EQ(stones, 30);
+    }
+}
