@@ -4,6 +4,7 @@
 #include "app/About.h"
 #include "platform/AccessibleRoles.h"
 #include "platform/GroupBox.h"
+#include "platform/LineFrame.h"
 #include "platform/HelpViewer.h"
 #include "platform/ModalBoxes.h"
 #include "platform/Pictures.h"
@@ -125,10 +126,8 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::CreateComponents() {
-    Panel2 = new QFrame(this);
+    Panel2 = new TLineFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Panel2->setLineWidth(1);
     Board = new TImage(Panel2, QStringLiteral("Board"), 561, 453);
     Board->OnDblClick = [this] { SpeedButton2Click(); };
 

@@ -106,12 +106,14 @@ bool TImage::SetPixelRatio(qreal newRatio) {
 }
 
 // The picture's device pixels go to the screen one for one: the painter's scale is the
-// picture's own ratio.
+// picture's own ratio. At a fractional ratio the control's last device row and column lie
+// partly past its size; they are the control's on screen, so the picture reaches them too.
 void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area, Picture,
-                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    const QSizeF reach = QSizeF(area.size()) + QSizeF(1, 1);
+    painter.drawImage(QRectF(area.topLeft(), reach), Picture,
+                      QRectF(QPointF(area.topLeft()) * ratio, reach * ratio));
     if (FocusMarkShown() && area.intersects(FocusMarkOnScreen())) PaintFocusMark(painter);
 }
 

@@ -302,3 +302,41 @@ TEST_F(ScaledBoardTest, EveryStoneIsOnePictureAtFractionalRatios) {
         EXPECT_EQ(stones, 30);
     }
 }
+
+// The box around the board, as the window shows it: one line on each side, as wide as the
+// board's own lines, at whole and fractional ratios alike.
+TEST_F(ScaledBoardTest, TheFrameAroundTheBoardHasTheBoardsLineWidthOnAllFourSides) {
+    // The black pixels met first along a line of pixels, a few steps from its start at most:
+    // the frame's width where the line crosses it, or 0 where the frame is missing.
+    const auto blackRun = [](const QImage& window, QPoint from, QPoint step) {
+        QPoint at = from;
+        for (int i = 0; i < 5 && (window.pixel(at) & 0xFFFFFF) != Black; ++i) at += step;
+        int run = 0;
+        for (; window.rect().contains(at) && (window.pixel(at) & 0xFFFFFF) == Black; at += step)
+            ++run;
+        return run;
+    };
+    for (const double ratio : {1.25, 1.5, 1.75, 2.0}) {
+        ASSERT_TRUE(MoveToScreen(ratio));
+        ClearBoard();
+        form->DrawBoard();
+        const QImage window = form->grab().toImage();
+        ASSERT_EQ(window.devicePixelRatio(), ratio);
+        const QPoint frame = form->Panel2->geometry().topLeft() * ratio;
+        const QSize size = form->Panel2->size() * ratio;
+        // Across the middle of the blue tray and of the bar, from outside the frame inwards.
+        const int row = int(100 * ratio), column = int((3 + 300) * ratio);
+        const struct {
+            QPoint from, step;
+            const char* side;
+        } sides[] = {
+            {{frame.x() - 1, row}, {1, 0}, "left"},
+            {{frame.x() + size.width() + 1, row}, {-1, 0}, "right"},
+            {{column, 0}, {0, 1}, "top"},
+            {{column, frame.y() + size.height() + 1}, {0, -1}, "bottom"},
+        };
+        for (const auto& side : sides)
+            EXPECT_EQ(blackRun(window, side.from, side.step), LineWidth())
+                << "ratio " << ratio << ", " << side.side;
+    }
+}
