@@ -4,8 +4,8 @@
 #include "app/About.h"
 #include "platform/AccessibleRoles.h"
 #include "platform/GroupBox.h"
-#include "platform/LineFrame.h"
 #include "platform/HelpViewer.h"
+#include "platform/LineFrame.h"
 #include "platform/ModalBoxes.h"
 #include "platform/Pictures.h"
 #include "platform/Random.h"
@@ -38,8 +38,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
     return label;
 }
 
-// A glyph in two states: as drawn, and greyed for a disabled button, each also at twice the
-// size for scaled screens. All are read here, so the first paint finds them ready.
+// A glyph in two states: as drawn, and greyed for a disabled button, each also drawn for every
+// ratio a desktop offers, so a scaled screen shows it drawn for its pixels, not enlarged. All
+// are read here, so the first paint finds them ready.
 QIcon Glyph(const QString& name) {
     const auto picture = [](const QString& file, qreal ratio) {
         QPixmap pixmap =
@@ -48,10 +49,12 @@ QIcon Glyph(const QString& name) {
         return pixmap;
     };
     QIcon icon;
-    icon.addPixmap(picture(name, 1), QIcon::Normal);
-    icon.addPixmap(picture(name + QStringLiteral("-disabled"), 1), QIcon::Disabled);
-    icon.addPixmap(picture(name + QStringLiteral("@2x"), 2), QIcon::Normal);
-    icon.addPixmap(picture(name + QStringLiteral("-disabled@2x"), 2), QIcon::Disabled);
+    for (const qreal ratio : Platform::PictureRatios) {
+        const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+        icon.addPixmap(picture(name + suffix, ratio), QIcon::Normal);
+        icon.addPixmap(picture(name + QStringLiteral("-disabled") + suffix, ratio),
+                       QIcon::Disabled);
+    }
     return icon;
 }
 
