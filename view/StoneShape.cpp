@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/StoneShape.h"
 #include "game/GameTypes.h"
+#include "platform/DeviceScale.h"
 #include "view/BoardColors.h"
 #include "view/BoardGeometry.h"
-#include "platform/DeviceScale.h"
 
 using namespace BoardColors;
 using namespace BoardGeometry;

@@ -229,7 +229,7 @@ TEST_F(ScaledBoardTest, ACarriedStonesBlockIsRestoredExactly) {
 TEST_F(ScaledBoardTest, ReleasesAtTheRightEdgeLeaveTheBoardClean) {
     struct Release {
         int16_t from;
-        QPoint at; // where the pointer lets go; the stone is held by its left edge
+        QPoint at;     // where the pointer lets go; the stone is held by its left edge
         int16_t lands; // the place that then holds one more stone, or NoPlace
         const char* what;
     };

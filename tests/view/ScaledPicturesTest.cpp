@@ -40,7 +40,8 @@ TEST_F(ScaledPicturesTest, ButtonGlyphsAreDrawnForTheRatio) {
         ASSERT_FALSE(drawn.isNull()) << b.glyph;
         EXPECT_EQ(Shown(shown), drawn) << b.glyph;
         const QPixmap greyed = b.button->icon().pixmap(b.button->iconSize(), 1.5, QIcon::Disabled);
-        EXPECT_EQ(Shown(greyed), Drawn(QStringLiteral(":/glyphs/%1-disabled@1.5x.png").arg(b.glyph)))
+        EXPECT_EQ(Shown(greyed),
+                  Drawn(QStringLiteral(":/glyphs/%1-disabled@1.5x.png").arg(b.glyph)))
             << b.glyph << ", disabled";
     }
 }
