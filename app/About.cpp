@@ -39,7 +39,6 @@ QLabel* MakeIcon(QWidget* parent, const QString& name, int x, int y) {
     auto* icon = new QLabel(parent);
     icon->setObjectName(name);
     icon->setGeometry(x, y, 33, 33);
-    icon->setAlignment(Qt::AlignCenter);
     return icon;
 }
 
@@ -50,6 +49,7 @@ void ShowPicture(QLabel* icon, const QString& small, const QString& drawn) {
     QSize size;
     const QImage fine = ratio == 1 ? QImage() : Platform::PictureFor(drawn, ratio, size);
     icon->setScaledContents(fine.isNull());
+    icon->setAlignment(fine.isNull() ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     icon->setPixmap(QPixmap::fromImage(fine.isNull() ? Platform::ReadPicture(small) : fine));
 }
 
