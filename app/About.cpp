@@ -8,7 +8,9 @@
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
+#include <QShowEvent>
 #include <QStyle>
+#include <QWindow>
 #include <qdrawutil.h>
 
 namespace {
@@ -34,13 +36,22 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
     return label;
 }
 
-QLabel* MakeIcon(QWidget* parent, const QString& name, const QString& picture, int x, int y) {
+QLabel* MakeIcon(QWidget* parent, const QString& name, int x, int y) {
     auto* icon = new QLabel(parent);
     icon->setObjectName(name);
     icon->setGeometry(x, y, 33, 33);
-    icon->setPixmap(QPixmap::fromImage(Platform::ReadPicture(picture)));
-    icon->setScaledContents(true);
     return icon;
+}
+
+// On a scaled screen the picture drawn for the box and the screen's ratio; at ratio 1 the
+// small one, stretched to the box as it always was.
+void ShowPicture(QLabel* icon, const QString& small, const QString& drawn) {
+    const qreal ratio = icon->devicePixelRatioF();
+    QSize size;
+    const QImage fine = ratio == 1 ? QImage() : Platform::PictureFor(drawn, ratio, size);
+    icon->setScaledContents(fine.isNull());
+    icon->setAlignment(fine.isNull() ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    icon->setPixmap(QPixmap::fromImage(fine.isNull() ? Platform::ReadPicture(small) : fine));
 }
 
 QFont BoldFont(const QStringList& families, int pixels) {
@@ -67,10 +78,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     // The panel's lines in the typeface of the game's own panel, bold.
     Panel1->setFont(BoldFont({QStringLiteral("Arial")}, 12));
 
-    Image1 =
-        MakeIcon(Panel1, QStringLiteral("Image1"), QStringLiteral(":/glyphs/Roll.png"), 60, 24);
-    ProgramIcon = MakeIcon(Panel1, QStringLiteral("ProgramIcon"),
-                           QStringLiteral(":/icons/zelvotavla.png"), 260, 24);
+    Image1 = MakeIcon(Panel1, QStringLiteral("Image1"), 60, 24);
+    ProgramIcon = MakeIcon(Panel1, QStringLiteral("ProgramIcon"), 260, 24);
+    ShowPictures();
     ProductName = MakeLabel(Panel1, QStringLiteral("ProductName"), Texts::ProductName, 135, 24);
     Version = MakeLabel(Panel1, QStringLiteral("Version"), Texts::ProductVersion, 140, 40);
 
@@ -89,4 +99,21 @@ TAboutBox::TAboutBox(QWidget* parent)
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     Platform::CentreOnScreen(*this);
+}
+
+void TAboutBox::ShowPictures() {
+    ShowPicture(Image1, QStringLiteral(":/glyphs/Roll.png"),
+                QStringLiteral(":/glyphs/AboutDice.png"));
+    ShowPicture(ProgramIcon, QStringLiteral(":/icons/zelvotavla.png"),
+                QStringLiteral(":/icons/AboutBoard.png"));
+}
+
+// Shown where it opens, over the game's window, and moved to a screen of another pixel ratio,
+// the box shows the pictures drawn for its screen.
+void TAboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ShowPictures();
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &TAboutBox::ShowPictures,
+                Qt::UniqueConnection);
 }

@@ -19,4 +19,10 @@ class TAboutBox : public QDialog {
     QLabel* Version;
     QLabel* NoticeLines[5];
     QPushButton* OKButton;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void ShowPictures();
 };

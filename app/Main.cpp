@@ -7,6 +7,7 @@
 #include "platform/BackgroundFile.h"
 #include "platform/GroupBox.h"
 #include "platform/HelpViewer.h"
+#include "platform/LineFrame.h"
 #include "platform/ModalBoxes.h"
 #include "platform/Pictures.h"
 #include "platform/Random.h"
@@ -25,6 +26,9 @@
 
 namespace {
 
+// The button's property that names its glyph.
+constexpr char GlyphName[] = "glyph";
+
 QFont PanelFont() {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
@@ -39,20 +43,29 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int
     return label;
 }
 
-// A glyph in two states: as drawn, and greyed for a disabled button, each also at twice the
-// size for scaled screens. All are read here, so the first paint finds them ready.
-QIcon Glyph(const QString& name) {
-    const auto picture = [](const QString& file, qreal ratio) {
+// A glyph in two states: as drawn, and greyed for a disabled button, at ratio 1 and as drawn for
+// a screen's ratio (the nearest finer one there is), so a scaled screen shows it drawn for its
+// pixels, not enlarged. Only those two are read, so the first paint finds them ready and the
+// start reads no picture it does not show.
+QIcon Glyph(const QString& name, qreal ratio) {
+    const auto picture = [](const QString& file, qreal factor) {
         QPixmap pixmap =
             QPixmap::fromImage(Platform::ReadPicture(QStringLiteral(":/glyphs/%1.png").arg(file)));
-        pixmap.setDevicePixelRatio(ratio);
+        pixmap.setDevicePixelRatio(factor);
         return pixmap;
     };
+    qreal finer = 1;
+    for (const qreal factor : Platform::PictureRatios)
+        if (finer < ratio) finer = factor;
     QIcon icon;
-    icon.addPixmap(picture(name, 1), QIcon::Normal);
-    icon.addPixmap(picture(name + QStringLiteral("-disabled"), 1), QIcon::Disabled);
-    icon.addPixmap(picture(name + QStringLiteral("@2x"), 2), QIcon::Normal);
-    icon.addPixmap(picture(name + QStringLiteral("-disabled@2x"), 2), QIcon::Disabled);
+    const auto add = [&](qreal factor) {
+        const QString suffix = factor == 1 ? QString() : QStringLiteral("@%1x").arg(factor);
+        icon.addPixmap(picture(name + suffix, factor), QIcon::Normal);
+        icon.addPixmap(picture(name + QStringLiteral("-disabled") + suffix, factor),
+                       QIcon::Disabled);
+    };
+    add(1);
+    if (finer != 1) add(finer);
     return icon;
 }
 
@@ -95,7 +108,7 @@ QToolButton* MakeSpeedButton(const TPanelButton& row) {
     button->setAccessibleDescription(row.Words.Help);
     // The opponent buttons show their glyph alone, a little larger.
     const QSize glyphSize = row.Opponent ? QSize(18, 18) : QSize(16, 16);
-    button->setIcon(Glyph(QString::fromLatin1(row.Glyph)));
+    button->setProperty(GlyphName, QString::fromLatin1(row.Glyph));
     button->setIconSize(glyphSize);
     button->setToolButtonStyle(row.Opponent ? Qt::ToolButtonIconOnly
                                             : Qt::ToolButtonTextBesideIcon);
@@ -127,10 +140,8 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::CreateComponents() {
-    Panel2 = new QFrame(this);
+    Panel2 = new TLineFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Panel2->setLineWidth(1);
     Board = new TImage(Panel2, QStringLiteral("Board"), 561, 453);
     Board->OnDblClick = [this] { SpeedButton2Click(); };
 
@@ -201,6 +212,15 @@ void TMainForm::CreatePanelButtons() {
         }
     }
     VersusPCBtn->setChecked(true);
+    LoadGlyphs();
+}
+
+// At the window's pixel ratio; loaded again when it changes.
+void TMainForm::LoadGlyphs() {
+    for (QToolButton* button : findChildren<QToolButton*>()) {
+        const QString name = button->property(GlyphName).toString();
+        if (!name.isEmpty()) button->setIcon(Glyph(name, devicePixelRatioF()));
+    }
 }
 
 // The names a screen reader says for the window's frames and labels.

@@ -105,6 +105,7 @@ class TMainForm : public QWidget {
   private:
     void CreateComponents();
     void CreatePanelButtons();
+    void LoadGlyphs();
     void CreateHiddenPictures();
     void NameComponents();
     void FormCreate();

@@ -57,7 +57,16 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
     const TDeviceScale scale = Scale();
     const int left = scale.Edge(x1), top = scale.Edge(y1);
-    const int width = scale.Edge(x2) - left, height = scale.Edge(y2) - top;
+    FillEllipse(left, top, scale.Edge(x2) - left, scale.Edge(y2) - top);
+}
+
+void TCanvas::Ellipse(QPoint corner, QPoint offset, QSize size) {
+    const TDeviceScale scale = Scale();
+    FillEllipse(scale.Edge(corner.x()) + offset.x(), scale.Edge(corner.y()) + offset.y(),
+                size.width(), size.height());
+}
+
+void TCanvas::FillEllipse(int left, int top, int width, int height) {
     if (width <= 0 || height <= 0) return;
     if (width != rowsWidth || height != int(rows.size())) {
         // Rows relative to the box; stones all share one size, so this runs rarely.

@@ -43,6 +43,9 @@ class TCanvas {
     qreal Ratio() const { return bitmap.devicePixelRatio(); }
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
+    // The ellipse inscribed in a box of device pixels: `offset` and `size` device pixels from
+    // where board point `corner` falls. The same size gives the same pixels wherever it stands.
+    void Ellipse(QPoint corner, QPoint offset, QSize size);
     void Polygon(std::initializer_list<QPoint> corners);
     // Copies sourceRect of source onto dest of this bitmap, combined by CopyMode, pixel for
     // pixel: both are placed by the rounding rule and hold Extent() device pixels of their size.
@@ -107,6 +110,7 @@ class TCanvas {
     std::vector<QPoint> corners;
     std::vector<Edge> edges;
     std::vector<double> crossings;
+    void FillEllipse(int left, int top, int width, int height);
     void FillPolygon(const TPixels& pixels, int top, int bottom);
     QRect FillScaledPolygon(const TPixels& pixels, const QRect& box);
     template <typename Reach>

@@ -18,6 +18,9 @@ struct TDeviceScale {
     // A one-pixel line is as wide as the narrowest board pixel, so it fits in any of them and
     // a shape drawn beside it never covers part of it: every line has the same width.
     int LineWidth() const { return std::max(1, int(std::floor(ratio + 1e-9))); }
+    // Device pixels of the narrowest span of a length, wherever it starts: a shape drawn this
+    // size is one picture at every place, and fits in the span at each of them.
+    int Narrowest(int length) const { return int(std::floor(length * ratio + 1e-9)); }
     // The board rectangle that covers a block of device pixels, for repainting it.
     QRect Cover(const QRect& device) const {
         if (ratio == 1) return device;

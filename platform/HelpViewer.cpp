@@ -58,15 +58,18 @@ QWidget* ViewerOf(QWidget* owner) {
 
 // Placed by the game itself, since without a window manager nobody else would; a Wayland
 // compositor places it as it likes. Before its first showing the help has no frame yet: it
-// will get one like the owner's.
+// will get one like the owner's. On a small screen it is made smaller, so that all of it, its
+// frame and its scroll bar's arrows included, is on the screen.
 void PlaceBeside(QWidget* viewer, const QWidget* owner) {
     const QScreen* screen = owner->screen();
     if (!screen) return;
-    const QSize ownerMargins = owner->frameGeometry().size() - owner->size();
-    const QSize helpFrame = viewer->frameGeometry().size() == viewer->size()
-                                ? viewer->size() + ownerMargins
-                                : viewer->frameGeometry().size();
-    viewer->move(HelpWindowPlace(owner->frameGeometry(), helpFrame, screen->availableGeometry()));
+    const QRect available = screen->availableGeometry();
+    const QSize margins = viewer->frameGeometry().size() == viewer->size()
+                              ? owner->frameGeometry().size() - owner->size()
+                              : viewer->frameGeometry().size() - viewer->size();
+    const QSize helpFrame = (viewer->size() + margins).boundedTo(available.size());
+    viewer->resize(helpFrame - margins);
+    viewer->move(HelpWindowPlace(owner->frameGeometry(), helpFrame, available));
 }
 
 } // namespace

@@ -27,41 +27,9 @@ DragCursors& Cursors() {
     return cursors;
 }
 
-// The picture of a file for a device pixel ratio, and its size in board pixels. At ratio 1 it
-// is the file itself. Otherwise it is the file's "@2x" or "@3x" variant: the first at least as
-// fine as the screen, or the finest there is, brought to the device size with smoothing when
-// none fits exactly.
-QImage PictureFor(const QString& path, qreal ratio, QSize& size) {
-    if (ratio == 1) {
-        QImage picture = Platform::ReadPicture(path);
-        size = picture.size();
-        return picture;
-    }
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    const auto variant = [&](int factor) {
-        return factor == 1 ? path
-                           : path.left(dot) + QStringLiteral("@%1x").arg(factor) + path.mid(dot);
-    };
-    int factor = 1;
-    while (factor < ratio && factor < 3 && QFile::exists(variant(factor + 1))) ++factor;
-    QImage picture = Platform::ReadPicture(variant(factor));
-    if (picture.isNull()) return picture;
-    size = picture.size() / factor;
-    const TDeviceScale scale{ratio};
-    const QSize device(scale.Extent(size.width()), scale.Extent(size.height()));
-    if (picture.size() != device) {
-        // Smoothing needs true colours; a palette picture would not be scaled.
-        picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                    : QImage::Format_RGB32);
-        picture = picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    picture.setDevicePixelRatio(ratio);
-    return picture;
-}
-
 QCursor HandCursor(const QString& name, qreal ratio, const QCursor& fallback) {
     QSize size;
-    const QImage picture = PictureFor(QStringLiteral(":/%1.png").arg(name), ratio, size);
+    const QImage picture = Platform::PictureFor(QStringLiteral(":/%1.png").arg(name), ratio, size);
     return picture.isNull() ? fallback : QCursor(QPixmap::fromImage(picture), 0, 0);
 }
 } // namespace
@@ -89,7 +57,7 @@ void TImage::SetSize(int width, int height) {
 
 bool TImage::LoadPicture(const QString& path) {
     QSize size;
-    const QImage loaded = PictureFor(path, ratio, size);
+    const QImage loaded = Platform::PictureFor(path, ratio, size);
     if (loaded.isNull()) return false;
     Picture = loaded.convertToFormat(QImage::Format_RGB32);
     loadedFrom = path;
@@ -106,12 +74,14 @@ bool TImage::SetPixelRatio(qreal newRatio) {
 }
 
 // The picture's device pixels go to the screen one for one: the painter's scale is the
-// picture's own ratio.
+// picture's own ratio. At a fractional ratio the control's last device row and column lie
+// partly past its size; they are the control's on screen, so the picture reaches them too.
 void TImage::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area, Picture,
-                      QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    const QSizeF reach = QSizeF(area.size()) + QSizeF(1, 1);
+    painter.drawImage(QRectF(area.topLeft(), reach), Picture,
+                      QRectF(QPointF(area.topLeft()) * ratio, reach * ratio));
     if (FocusMarkShown() && area.intersects(FocusMarkOnScreen())) PaintFocusMark(painter);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Pictures.h"
 
+#include "platform/DeviceScale.h"
+
 #include <QFile>
 #include <png.h>
 
@@ -24,6 +26,41 @@ QImage ReadPicture(const QString& path) {
         png_image_free(&png);
         return {};
     }
+    return picture;
+}
+
+QImage PictureFor(const QString& path, qreal ratio, QSize& size) {
+    if (ratio == 1) {
+        QImage picture = ReadPicture(path);
+        size = picture.size();
+        return picture;
+    }
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const auto variant = [&](qreal factor) {
+        return factor == 1 ? path
+                           : path.left(dot) + QStringLiteral("@%1x").arg(factor) + path.mid(dot);
+    };
+    if (QFile::exists(variant(ratio))) {
+        QImage picture = ReadPicture(variant(ratio));
+        if (picture.isNull()) return picture;
+        size = (QSizeF(picture.size()) / ratio).toSize();
+        picture.setDevicePixelRatio(ratio);
+        return picture;
+    }
+    int factor = 1;
+    while (factor < ratio && factor < 3 && QFile::exists(variant(factor + 1))) ++factor;
+    QImage picture = ReadPicture(variant(factor));
+    if (picture.isNull()) return picture;
+    size = picture.size() / factor;
+    const TDeviceScale scale{ratio};
+    const QSize device(scale.Extent(size.width()), scale.Extent(size.height()));
+    if (picture.size() != device) {
+        // Smoothing needs true colours; a palette picture would not be scaled.
+        picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                    : QImage::Format_RGB32);
+        picture = picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    picture.setDevicePixelRatio(ratio);
     return picture;
 }
 

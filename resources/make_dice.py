@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Draws the six die pictures, 40 x 40 board pixels each and also at 2 and 3 times for scaled
-screens ("Dice1@2x.png"): a die in perspective, white front face with black pips, silver sides,
+"""Draws the six die pictures, 40 x 40 board pixels each and also for the pixel ratios of
+scaled screens, 1.25 to 3 ("Dice1@1.5x.png", "Dice1@2x.png"): a die in perspective, white front face with black pips, silver sides,
 on the board's aqua. One description in board pixels serves every size: a pixel of a picture
 takes the colour of the shapes its centre lies in, and lines are one board pixel wide, so the
 larger pictures are the same die drawn finer, not enlarged. Run it again only to change the
@@ -14,7 +14,7 @@ from PIL import Image
 AQUA, WHITE, BLACK, SILVER, GRAY = (0, 255, 255), (255, 255, 255), (0, 0, 0), (192, 192, 192), (128, 128, 128)
 
 SIZE = 40
-SCALES = (1, 2, 3)
+SCALES = (1, 1.25, 1.5, 1.75, 2, 3)  # each gives a whole number of pixels
 FRONT = (3, 11, 29, 37)          # left, top, right, bottom pixel of the front face
 DEPTH = 8                        # how far the back edges lie up and to the right
 PIP_RADIUS = 2.5
@@ -87,11 +87,12 @@ def shapes(value):
 
 
 def die(value: int, scale: int = 1) -> Image.Image:
-    image = Image.new("RGB", (SIZE * scale, SIZE * scale), AQUA)
+    side = round(SIZE * scale)
+    image = Image.new("RGB", (side, side), AQUA)
     pixels = image.load()
     layers = shapes(value)
-    for row in range(SIZE * scale):
-        for column in range(SIZE * scale):
+    for row in range(side):
+        for column in range(side):
             x, y = (column + 0.5) / scale, (row + 0.5) / scale
             for layer in layers:
                 colour = layer(x, y)
@@ -101,7 +102,7 @@ def die(value: int, scale: int = 1) -> Image.Image:
 
 
 def file_name(value, scale):
-    return f"Dice{value}.png" if scale == 1 else f"Dice{value}@{scale}x.png"
+    return f"Dice{value}.png" if scale == 1 else f"Dice{value}@{scale:g}x.png"
 
 
 if __name__ == "__main__":

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the button glyphs (16 x 16, the mode buttons 18 x 18) and the program icon (48 x 48 PNG
-and the same drawing as SVG), each also at twice the size for scaled screens ("New@2x.png").
-Each picture is drawn four times larger than it is saved and scaled down, so the edges are
-smooth. Run it again only to change the pictures."""
+and the same drawing as SVG), each glyph also for the pixel ratios of scaled screens, 1.25 to 3
+times the size ("New@1.5x.png", "New@2x.png"), and for the About box the die and the board at
+33 x 33 and those ratios ("AboutDice@1.5x.png"). Each picture is drawn four times larger than it
+is saved and scaled down, so the edges are smooth; a larger one is the same drawing, finer.
+Run it again only to change the pictures."""
 from pathlib import Path
 
 from PIL import Image, ImageDraw
@@ -15,7 +17,8 @@ BLACK, WHITE = (0, 0, 0, 255), (255, 255, 255, 255)
 
 
 def canvas(size):
-    image = Image.new("RGBA", (size * SCALE, size * SCALE), (0, 0, 0, 0))
+    side = round(size * SCALE)
+    image = Image.new("RGBA", (side, side), (0, 0, 0, 0))
     return image, ImageDraw.Draw(image)
 
 
@@ -23,39 +26,44 @@ def s(*values):
     return [v * SCALE for v in values]
 
 
+def w(value):
+    """A line's width or a corner's radius in drawing units."""
+    return round(value * SCALE)
+
+
 def new_game(draw):  # a green arrow going round: start again
-    draw.arc(s(2, 2, 14, 14), 45, 300, fill=(0, 150, 0, 255), width=3 * SCALE)
+    draw.arc(s(2, 2, 14, 14), 45, 300, fill=(0, 150, 0, 255), width=w(3))
     draw.polygon(s(9, 0.5, 16, 3, 12, 9), fill=(0, 150, 0, 255))
 
 
 def about(draw):  # a blue disc with a white "i"
-    draw.ellipse(s(1, 1, 15, 15), fill=(0, 60, 200, 255), outline=(0, 20, 110, 255), width=SCALE)
+    draw.ellipse(s(1, 1, 15, 15), fill=(0, 60, 200, 255), outline=(0, 20, 110, 255), width=w(1))
     draw.rectangle(s(7, 4, 9, 6), fill=WHITE)
     draw.rectangle(s(7, 7, 9, 12), fill=WHITE)
 
 
 def help_note(draw):  # a yellow note page with lines of writing
     draw.polygon(s(2, 1, 11, 1, 14, 4, 14, 15, 2, 15), fill=(255, 225, 40, 255),
-                 outline=(120, 90, 0, 255), width=SCALE)
+                 outline=(120, 90, 0, 255), width=w(1))
     for y in (5, 8, 11):
-        draw.line(s(4, y, 12, y), fill=(90, 60, 0, 255), width=SCALE)
+        draw.line(s(4, y, 12, y), fill=(90, 60, 0, 255), width=w(1))
 
 
 def leave(draw):  # a red disc with a white cross: close the game
-    draw.ellipse(s(1, 1, 15, 15), fill=(210, 0, 0, 255), outline=(110, 0, 0, 255), width=SCALE)
-    draw.line(s(5, 5, 11, 11), fill=WHITE, width=2 * SCALE)
-    draw.line(s(11, 5, 5, 11), fill=WHITE, width=2 * SCALE)
+    draw.ellipse(s(1, 1, 15, 15), fill=(210, 0, 0, 255), outline=(110, 0, 0, 255), width=w(1))
+    draw.line(s(5, 5, 11, 11), fill=WHITE, width=w(2))
+    draw.line(s(11, 5, 5, 11), fill=WHITE, width=w(2))
 
 
 def clear_score(draw):  # a pink eraser, tilted
     draw.polygon(s(1, 10, 7, 4, 15, 8, 9, 14), fill=(255, 120, 160, 255), outline=BLACK,
-                 width=SCALE)
-    draw.polygon(s(4, 7, 7, 4, 15, 8, 12, 11), fill=(60, 90, 220, 255), outline=BLACK, width=SCALE)
+                 width=w(1))
+    draw.polygon(s(4, 7, 7, 4, 15, 8, 12, 11), fill=(60, 90, 220, 255), outline=BLACK, width=w(1))
 
 
 def roll(draw):  # a white die showing five
-    draw.rounded_rectangle(s(1, 1, 15, 15), radius=2 * SCALE, fill=WHITE, outline=BLACK,
-                           width=SCALE)
+    draw.rounded_rectangle(s(1, 1, 15, 15), radius=w(2), fill=WHITE, outline=BLACK,
+                           width=w(1))
     for x, y in ((4.5, 4.5), (11.5, 4.5), (8, 8), (4.5, 11.5), (11.5, 11.5)):
         draw.ellipse(s(x - 1.5, y - 1.5, x + 1.5, y + 1.5), fill=BLACK)
 
@@ -107,7 +115,7 @@ def icon_png(size=48):
             draw.polygon(s(*(v * k for v in p)), fill=fill)
         else:
             x, y, r = (v * k for v in p)
-            draw.ellipse(s(x - r, y - r, x + r, y + r), fill=fill, outline="black", width=SCALE)
+            draw.ellipse(s(x - r, y - r, x + r, y + r), fill=fill, outline="black", width=w(1))
     return image.resize((size, size), Image.LANCZOS)
 
 
@@ -127,7 +135,47 @@ def icon_svg():
     return "\n".join(lines) + "\n"
 
 
+# Device pixels per glyph pixel, and the files' suffixes: every ratio a desktop offers.
+RATIOS = ((1, ""), (1.25, "@1.25x"), (1.5, "@1.5x"), (1.75, "@1.75x"), (2, "@2x"), (3, "@3x"))
+# The About box shows the die and the board at this size.
+ABOUT_SIZE = 33
+
+
+def device_size(size, factor):
+    """A picture's side in device pixels, rounded half up as Qt rounds a size by a ratio."""
+    return int(size * factor + 0.5)
+
+
+def draw_glyph(paint, size, factor, shown=None):
+    """The glyph drawn on a `size` grid, saved `shown` (its size) times `factor` pixels wide."""
+    global SCALE
+    shown = shown or size
+    SCALE = SUPERSAMPLING * factor * shown / size
+    image, draw = canvas(size)
+    paint(draw)
+    SCALE = SUPERSAMPLING
+    side = device_size(shown, factor)
+    return image.resize((side, side), Image.LANCZOS)
+
+
 def main():
+    # The pictures at 1 and 2 were drawn before the others; they are kept as they are.
+    for factor, suffix in RATIOS:
+        if factor in (1, 2):
+            continue
+        for name, (size, paint) in GLYPHS.items():
+            glyph = draw_glyph(paint, size, factor)
+            glyph.save(HERE / "glyphs" / f"{name}{suffix}.png")
+            disabled(glyph).save(HERE / "glyphs" / f"{name}-disabled{suffix}.png")
+    for factor, suffix in RATIOS:
+        if factor == 1:
+            continue
+        draw_glyph(roll, 16, factor, ABOUT_SIZE).save(HERE / "glyphs" / f"AboutDice{suffix}.png")
+        icon_png(device_size(ABOUT_SIZE, factor)).save(HERE / "icons" / f"AboutBoard{suffix}.png")
+
+
+def first_pictures():
+    """How the pictures at 1 and 2 and the program icon were drawn."""
     global SCALE
     for factor, suffix in ((1, ""), (2, "@2x")):
         SCALE = SUPERSAMPLING * factor

@@ -36,9 +36,15 @@ void EachTrayStone(int16_t P, int16_t count, const TStonePainter& paint) {
     }
 }
 
-// The frame rectangles reach past the bitmap's edges, so only their inner lines show.
+// The frame rectangles reach past the bitmap's edges, so only their inner lines show. First
+// the board's last pixel column and what lies past the right and bottom edges, which no place
+// covers: the device pixels a fractional ratio leaves there, and whatever a stone carried over
+// the edge left behind.
 void DrawFrame(TCanvas& canvas) {
     constexpr int outside = -1, below = BoardHeight + 2;
+    canvas.SetColor(Aqua);
+    canvas.Rectangle(BoardWidth - 1, outside, BoardWidth + 2, below);
+    canvas.Rectangle(outside, BoardHeight, BoardWidth + 2, below);
     canvas.BrushColor = Aqua;
     canvas.PenColor = Black;
     canvas.Rectangle(outside, outside, ColumnWidth, below);

@@ -2,6 +2,8 @@
 #include "view/BoardGeometry.h"
 #include "app/Main.h"
 
+#include <algorithm>
+
 using namespace BoardGeometry;
 
 // Columns from the left: the trays, points 1..6 (24..19 above), the bar, then points 7..12
@@ -13,7 +15,8 @@ int16_t ColumnLeft(int16_t P) {
 }
 
 int16_t TMainForm::XYToPoint(int X, int Y) {
-    const int c = X / ColumnWidth;
+    // The board's last pixel column, one past the 40-pixel columns, belongs to the one beside it.
+    const int c = std::min(X / ColumnWidth, LastColumn);
     int P;
     if (c >= 1 && c <= 6)
         P = c;

@@ -11,6 +11,9 @@ inline constexpr int BoardHeight = 453;
 // The board is cut into columns; the bar's column stands in the middle.
 inline constexpr int ColumnWidth = 40;
 inline constexpr int BarLeft = 280;
+inline constexpr int BoardWidth = 561;
+// Points 12 and 13 stand in the last column; the board's last pixel column lies right of it.
+inline constexpr int LastColumn = BoardWidth / ColumnWidth - 1;
 // Frame lines are one pixel wide: the tray column's at its right edge, the bar column's at
 // both of its edges.
 inline constexpr int FrameLine = 1;

@@ -30,6 +30,7 @@ void TMainForm::UsePixelRatio(qreal ratio) {
     DrawStonePictures();
     DrawEmptyBoard();
     LoadHandCursors();
+    LoadGlyphs();
     DrawBoard();
     const bool carrying = Board->DragRequested() || KeyHolding;
     if (carrying) DrawLifted(DragFrom);

@@ -1,22 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/StoneCutouts.h"
-#include "platform/DeviceScale.h"
 #include "view/BoardGeometry.h"
 
 using namespace BoardGeometry;
 
 const TCutout& TStoneCutouts::Of(qreal ratio, int X, int Y, TStonePose pose, uint8_t player) {
-    const TDeviceScale scale{ratio};
-    const int left = scale.Edge(X), top = scale.Edge(Y);
-    const std::array<int, 4> edges = {
-        scale.Edge(X + StoneSize) - left, scale.Edge(Y + RimDrop) - top,
-        scale.Edge(Y + FaceHeight) - top, scale.Edge(Y + StoneSize) - top};
     for (const TEntry& e : entries)
-        if (e.ratio == ratio && e.pose == pose && e.player == player && e.edges == edges)
-            return e.cutout;
+        if (e.ratio == ratio && e.pose == pose && e.player == player) return e.cutout;
     // Those of another ratio serve no screen the window is on.
     if (!entries.empty() && entries.front().ratio != ratio) entries.clear();
-    TEntry& entry = entries.emplace_back(TEntry{ratio, pose, player, edges, {}});
+    TEntry& entry = entries.emplace_back(TEntry{ratio, pose, player, {}});
     entry.cutout.Draw(QRect(X, Y, StoneSize, StoneSize), ratio,
                       [&](TCanvas& at) { DrawStoneShape(at, X, Y, pose, player); });
     return entry.cutout;

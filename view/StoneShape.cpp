@@ -1,20 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/StoneShape.h"
 #include "game/GameTypes.h"
+#include "platform/DeviceScale.h"
 #include "view/BoardColors.h"
 #include "view/BoardGeometry.h"
 
 using namespace BoardColors;
 using namespace BoardGeometry;
 
+// Every stone one picture at a ratio, wherever its box falls on the device pixels: the sizes
+// are those of the narrowest box, so at a fractional ratio no stone comes out a pixel taller.
 void DrawStoneShape(TCanvas& canvas, int X, int Y, TStonePose pose, const QColor& rim,
                     const QColor& face) {
-    const int rimTop = pose == TStonePose::Standing ? RimDrop : 0;
+    const TDeviceScale scale{canvas.Ratio()};
+    const int size = scale.Narrowest(StoneSize), drop = scale.Narrowest(RimDrop);
+    const QSize ellipse(size, size - drop);
+    const QPoint corner(X, Y), lower(0, drop), upper(0, 0);
     canvas.SetColor(rim);
-    canvas.Ellipse(X, Y + rimTop, X + StoneSize, Y + rimTop + FaceHeight);
-    const int faceTop = RimDrop - rimTop;
+    canvas.Ellipse(corner, pose == TStonePose::Standing ? lower : upper, ellipse);
     canvas.SetColor(face);
-    canvas.Ellipse(X, Y + faceTop, X + StoneSize, Y + faceTop + FaceHeight);
+    canvas.Ellipse(corner, pose == TStonePose::Standing ? upper : lower, ellipse);
 }
 
 void DrawStoneShape(TCanvas& canvas, int X, int Y, TStonePose pose, uint8_t player) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/FormFixture.h"
 
+// The board's last pixel column, x = 560, belongs to the column of points 12 and 13.
 TEST(XYToPoint, MapsPixelsToPlaces) {
     struct Case {
         int x, y;
@@ -11,7 +12,8 @@ TEST(XYToPoint, MapsPixelsToPlaces) {
         {45, 400, 1},       {45, 50, 24},        {325, 400, 7},       {325, 50, 18},
         {559, 300, 12},     {559, 100, 13},      {279, 452, 6},       {280, 0, RedBar},
         {0, 201, NoPlace},  {300, 226, NoPlace}, {559, 251, NoPlace}, {45, 200, 1},
-        {45, 199, 24},      {45, 252, 1},        {-10, 300, RedTray},
+        {45, 199, 24},      {45, 252, 1},        {-10, 300, RedTray}, {560, 300, 12},
+        {560, 100, 13},     {560, 200, 12},      {560, 240, NoPlace},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TMainForm::XYToPoint(c.x, c.y), c.place) << "(" << c.x << ", " << c.y << ")";

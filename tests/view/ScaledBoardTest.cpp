@@ -222,3 +222,121 @@ TEST_F(ScaledBoardTest, ACarriedStonesBlockIsRestoredExactly) {
         EXPECT_EQ(form->Points[8].Count, 2);
     }
 }
+
+// A stone carried over the board's right edge and released there, taken or refused, leaves
+// nothing behind: after each release the board is the one a blank bitmap gets drawn, its last
+// pixel column and the device pixels beyond it included. Stray pixels would pile up.
+TEST_F(ScaledBoardTest, ReleasesAtTheRightEdgeLeaveTheBoardClean) {
+    struct Release {
+        int16_t from;
+        QPoint at;     // where the pointer lets go; the stone is held by its left edge
+        int16_t lands; // the place that then holds one more stone, or NoPlace
+        const char* what;
+    };
+    const Release releases[] = {
+        {14, {560, 100}, 13, "upper half, last pixel column, taken"},
+        {13, {560, 300}, 12, "lower half, last pixel column, taken"},
+        {14, {560, 300}, NoPlace, "lower half, last pixel column, refused"},
+        {13, {560, 100}, NoPlace, "upper half, last pixel column, refused"},
+        {14, {545, 60}, 13, "upper half, the pointer right of the column, taken"},
+        {13, {545, 440}, 12, "lower half, the pointer right of the column, taken"},
+        {14, {558, 440}, NoPlace, "lower half near the bottom edge, refused"},
+    };
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        ASSERT_TRUE(MoveToScreen(ratio) || Ratio() == ratio);
+        for (const Release& r : releases) {
+            SetPosition({{r.from, Red, 2}, {5, Blue, 2}});
+            SetDice({1, 3});
+            form->DrawBoard();
+            form->DrawDice();
+            const QPoint top = TopStone(*form, r.from);
+            Press(form->Board, top - QPoint(18, 0));
+            MoveTo(form->Board, r.at - QPoint(0, 10));
+            MoveTo(form->Board, r.at);
+            MouseDrag::Release(form->Board, r.at);
+            if (r.lands != NoPlace) {
+                EXPECT_EQ(form->Points[r.lands].Count, 1) << r.what;
+            }
+            const QImage released = form->Board->Picture.copy();
+            form->Board->SetSize(form->Board->width(), form->Board->height());
+            form->DrawBoard();
+            if (form->MovesLeft > 0) form->DrawDice();
+            const QImage& fresh = form->Board->Picture;
+            int stray = 0;
+            for (int y = 0; y < fresh.height(); ++y)
+                for (int x = 0; x < fresh.width(); ++x)
+                    if (released.pixel(x, y) != fresh.pixel(x, y)) ++stray;
+            EXPECT_EQ(stray, 0) << "ratio " << ratio << ", " << r.what;
+        }
+    }
+}
+
+// The opening's 30 stones at fractional ratios, each cut from its box: one picture for all, the
+// same for Red and Blue but for the colours, where two heights once came out of the rounding.
+TEST_F(ScaledBoardTest, EveryStoneIsOnePictureAtFractionalRatios) {
+    // The stone's shape alone: white for a face pixel, gray for a rim pixel, black for the board.
+    const auto shape = [this](QRect block) {
+        QImage cut(block.size(), QImage::Format_RGB32);
+        for (int y = 0; y < block.height(); ++y)
+            for (int x = 0; x < block.width(); ++x) {
+                const QRgb c = DevicePixel(block.x() + x, block.y() + y);
+                const bool face = c == Fuchsia || c == BlueFace, rim = c == Maroon || c == Navy;
+                cut.setPixel(x, y, face ? 0xFFFFFFFF : rim ? 0xFF808080 : 0xFF000000);
+            }
+        return cut;
+    };
+    for (const double ratio : {1.25, 1.75}) {
+        ASSERT_TRUE(MoveToScreen(ratio));
+        form->NewGame();
+        const int size = int(std::ceil(38 * ratio)); // holds a stone wherever it stands
+        QImage first;
+        int stones = 0;
+        for (int16_t P = 1; P <= 24; ++P)
+            for (int16_t n = 1; n <= form->Points[P].Count; ++n) {
+                const TSmallPoint corner = form->StoneToXY(P, n);
+                const QImage cut = shape(QRect(Edge(corner.X), Edge(corner.Y), size, size));
+                if (first.isNull()) first = cut;
+                EXPECT_EQ(cut, first) << "ratio " << ratio << ": stone " << n << " of point " << P;
+                ++stones;
+            }
+        EXPECT_EQ(stones, 30);
+    }
+}
+
+// The box around the board, as the window shows it: one line on each side, as wide as the
+// board's own lines, at whole and fractional ratios alike.
+TEST_F(ScaledBoardTest, TheFrameAroundTheBoardHasTheBoardsLineWidthOnAllFourSides) {
+    // The black pixels met first along a line of pixels, a few steps from its start at most:
+    // the frame's width where the line crosses it, or 0 where the frame is missing.
+    const auto blackRun = [](const QImage& window, QPoint from, QPoint step) {
+        QPoint at = from;
+        for (int i = 0; i < 5 && (window.pixel(at) & 0xFFFFFF) != Black; ++i) at += step;
+        int run = 0;
+        for (; window.rect().contains(at) && (window.pixel(at) & 0xFFFFFF) == Black; at += step)
+            ++run;
+        return run;
+    };
+    for (const double ratio : {1.25, 1.5, 1.75, 2.0}) {
+        ASSERT_TRUE(MoveToScreen(ratio));
+        ClearBoard();
+        form->DrawBoard();
+        const QImage window = form->grab().toImage();
+        ASSERT_EQ(window.devicePixelRatio(), ratio);
+        const QPoint frame = form->Panel2->geometry().topLeft() * ratio;
+        const QSize size = form->Panel2->size() * ratio;
+        // Across the middle of the blue tray and of the bar, from outside the frame inwards.
+        const int row = int(100 * ratio), column = int((3 + 300) * ratio);
+        const struct {
+            QPoint from, step;
+            const char* side;
+        } sides[] = {
+            {{frame.x() - 1, row}, {1, 0}, "left"},
+            {{frame.x() + size.width() + 1, row}, {-1, 0}, "right"},
+            {{column, 0}, {0, 1}, "top"},
+            {{column, frame.y() + size.height() + 1}, {0, -1}, "bottom"},
+        };
+        for (const auto& side : sides)
+            EXPECT_EQ(blackRun(window, side.from, side.step), LineWidth())
+                << "ratio " << ratio << ", " << side.side;
+    }
+}

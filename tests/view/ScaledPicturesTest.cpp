@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/ScreensFixture.h"
+
+#include "app/About.h"
+#include "platform/ImageControl.h"
+#include "platform/Pictures.h"
+
+#include <QToolButton>
+
+// On a screen at ratio 1.5 every picture of the window is the one drawn for 1.5, pixel for
+// pixel: none is a picture of another ratio enlarged or shrunk.
+namespace {
+QImage Drawn(const QString& path) {
+    return Platform::ReadPicture(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+QImage Shown(const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+} // namespace
+
+class ScaledPicturesTest : public ScreensFixture {
+  protected:
+    void SetUp() override {
+        ScreensFixture::SetUp();
+        ASSERT_TRUE(MoveToScreen(1.5));
+    }
+};
+
+TEST_F(ScaledPicturesTest, ButtonGlyphsAreDrawnForTheRatio) {
+    const struct {
+        QToolButton* button;
+        const char* glyph;
+    } buttons[] = {{form->NewBtn, "New"},           {form->AboutBtn, "About"},
+                   {form->HelpBtn, "Help"},         {form->SpeedButton1, "Exit"},
+                   {form->ClearBtn, "Clear"},       {form->SpeedButton2, "Roll"},
+                   {form->VersusPCBtn, "VersusPC"}, {form->VersusHumanBtn, "VersusHuman"}};
+    for (const auto& b : buttons) {
+        const QPixmap shown = b.button->icon().pixmap(b.button->iconSize(), 1.5);
+        const QImage drawn = Drawn(QStringLiteral(":/glyphs/%1@1.5x.png").arg(b.glyph));
+        ASSERT_FALSE(drawn.isNull()) << b.glyph;
+        EXPECT_EQ(Shown(shown), drawn) << b.glyph;
+        const QPixmap greyed = b.button->icon().pixmap(b.button->iconSize(), 1.5, QIcon::Disabled);
+        EXPECT_EQ(Shown(greyed),
+                  Drawn(QStringLiteral(":/glyphs/%1-disabled@1.5x.png").arg(b.glyph)))
+            << b.glyph << ", disabled";
+    }
+}
+
+TEST_F(ScaledPicturesTest, DiceAndHandsAreDrawnForTheRatio) {
+    for (int value = 1; value <= 6; ++value) {
+        const auto* die = form->findChild<TImage*>(QStringLiteral("Dice%1").arg(value));
+        ASSERT_NE(die, nullptr);
+        EXPECT_EQ(die->Picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  Drawn(QStringLiteral(":/Dice%1@1.5x.png").arg(value)))
+            << "die " << value;
+        EXPECT_EQ(die->size(), QSize(40, 40)) << "die " << value;
+    }
+    EXPECT_EQ(Shown(TImage::DragCursor().pixmap()), Drawn(QStringLiteral(":/OPENHAND@1.5x.png")));
+    EXPECT_EQ(Shown(TImage::NoDropCursor().pixmap()), Drawn(QStringLiteral(":/GRABHAND@1.5x.png")));
+}
+
+// Over the game's window where it opens, and on another screen where it is moved.
+TEST_F(ScaledPicturesTest, TheAboutBoxShowsItsPicturesDrawnForItsScreensRatio) {
+    TAboutBox about;
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    for (const double ratio : {1.5, 2.0}) {
+        QScreen* screen = ScreenAt(ratio);
+        about.move(screen->geometry().topLeft() + QPoint(40, 40));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return about.devicePixelRatioF() == ratio; }, 2000));
+        QCoreApplication::processEvents();
+        const QString suffix = QStringLiteral("@%1x.png").arg(ratio);
+        EXPECT_EQ(Shown(about.Image1->pixmap()),
+                  Drawn(QStringLiteral(":/glyphs/AboutDice") + suffix))
+            << "ratio " << ratio;
+        EXPECT_EQ(Shown(about.ProgramIcon->pixmap()),
+                  Drawn(QStringLiteral(":/icons/AboutBoard") + suffix))
+            << "ratio " << ratio;
+        EXPECT_FALSE(about.Image1->hasScaledContents()) << "ratio " << ratio;
+    }
+}
