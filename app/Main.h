@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWidget>
+#include <optional>
 
 // The main window and the whole game: board, dice, plan, flags and score are its fields.
 // Methods live in the folder of their subsystem, and are declared here in blocks in the order
@@ -101,6 +102,8 @@ class TMainForm : public QWidget {
     void FormCreate();
     void SizeWindow();
     Platform::TSettingsFile SettingsFile;
+    std::optional<Platform::TFileFailure> SettingsReadFailure; // of the file read at start
+    bool SettingsReadFailureTold = false;
     bool EndingWithoutAsking = false;
 
   public:
