@@ -165,20 +165,19 @@ TFileRead TFolder::Read(const QByteArray& name, size_t limit) const {
         ::close(fd);
         return result;
     }
-    // A file may say it is small and never end (some files of /proc do).
-    result.Bytes.resize(limit + 1);
-    size_t filled = 0;
-    while (filled <= limit) {
-        const ssize_t n = ::read(fd, result.Bytes.data() + filled, limit + 1 - filled);
+    // A file may say it is small and never end (some files of /proc do, and take only reads
+    // of whole blocks).
+    char buffer[65536];
+    while (result.Bytes.size() <= limit) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) result.Error = errno;
         if (n <= 0) break;
-        filled += size_t(n);
+        result.Bytes.append(buffer, size_t(n));
     }
     ::close(fd);
-    if (result.Error == 0 && filled > limit) result.Error = EFBIG;
-    result.Bytes.resize(result.Error == 0 ? filled : 0);
-    result.Bytes.shrink_to_fit();
+    if (result.Error == 0 && result.Bytes.size() > limit) result.Error = EFBIG;
+    if (result.Error != 0) std::string().swap(result.Bytes);
     return result;
 }
 
