@@ -158,34 +158,34 @@ TEST_F(SaveFaultsTest, AGameKilledWhileSavingLeavesOneWholeFile) {
     EXPECT_GT(outcomes["first"] + outcomes["second"], Kills / 2);
 }
 
-// A game killed again and again while it copies a damaged file before the save: every copy
-// there is whole, never empty or cut short.
+// A save that copies the damaged old file first is killed while it writes the copy (by the
+// system, at a file size limit): before the first byte, after one, half way, one short. No
+// copy is left empty or cut short, and the next save makes the copy whole.
 TEST_F(SaveFaultsTest, AKillWhileCopyingLeavesNoHalfCopy) {
+    const QByteArray damaged = "[Options]\nSpeed=fast\n[Notes]\n" + QByteArray(64 * 1024, 'n') + "\n";
     const std::string path = Settings().toStdString();
-    std::mt19937 random(20270101);
-    constexpr int Kills = 40;
-    int copies = 0;
-    for (int round = 0; round < Kills; ++round) {
-        bool started = false;
-        const pid_t saver = StartSaver(path, "backup", started);
-        ASSERT_GT(saver, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
-        kill(saver, SIGKILL);
-        int status = 0;
-        waitpid(saver, &status, 0);
-        ASSERT_TRUE(started) << "the saver did not start";
+    for (const qsizetype cut : {qsizetype(0), qsizetype(1), damaged.size() / 2, damaged.size() - 1}) {
+        SCOPED_TRACE("killed after " + std::to_string(cut) + " bytes");
+        for (const QString& name : Files()) QFile::remove(folder.filePath(name));
+        WriteFile(Settings(), damaged);
+        const std::string command = std::string(SETTINGS_SAVER) + " " + path + " cut " +
+                                    std::to_string(cut) + " 2> /dev/null";
+        const int status = system(command.c_str());
+        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) > 128))
+            << "the saver was not killed: " << status;
+        EXPECT_TRUE(ReadFile(Settings()) == damaged) << "the old file stays";
         for (const QString& name : Files()) {
-            if (!name.startsWith(QStringLiteral("zelvotavla.INI.bak"))) continue;
-            const QByteArray copy = ReadFile(folder.filePath(name));
-            ASSERT_TRUE(copy.startsWith("[Options]\nSpeed=fast\n[Notes]\n") &&
-                        copy.size() == 256 * 1024 + 30)
-                << "after kill " << round << ", " << name.toStdString() << " holds "
-                << copy.size() << " bytes";
-            ++copies;
-            QFile::remove(folder.filePath(name));
+            if (name.startsWith(QStringLiteral("zelvotavla.INI.bak"))) {
+                EXPECT_EQ(ReadFile(folder.filePath(name)).size(), damaged.size()) << "a half copy";
+            }
         }
+
+        auto form = std::make_unique<TMainForm>();
+        form.reset();
+        EXPECT_EQ(Files(), (QStringList{QStringLiteral("zelvotavla.INI"),
+                                        QStringLiteral("zelvotavla.INI.bak")}));
+        EXPECT_TRUE(ReadFile(Settings() + QStringLiteral(".bak")) == damaged);
     }
-    std::printf("[ figures  ] %d kills while copying: %d whole copies seen\n", Kills, copies);
 }
 
 // Leftovers of killed saves are swept by the next save, whatever process id made them (in a
