@@ -43,7 +43,7 @@ QByteArray ProgramFile() {
     if (n > 0 && size_t(n) < sizeof buffer) return QByteArray(buffer, n);
     // Without /proc: the name the program was started by.
     char* resolved = ::realpath(program_invocation_name, nullptr);
-    const QByteArray file = resolved ? QByteArray(resolved) : QByteArray(program_invocation_name);
+    QByteArray file = resolved ? QByteArray(resolved) : QByteArray(program_invocation_name);
     std::free(resolved);
     return file;
 }

@@ -225,10 +225,11 @@ int TFolder::WriteTemporary(const QByteArray& base, std::string_view bytes,
     struct stat old {}, now{};
     const bool keep = NodeOf(Fd, base.constData(), old) == TNode::Regular;
     int error = WriteAll(fd, bytes);
-    // Only root may give a file away; for anyone else the new file stays theirs, as before.
     if (error == 0 && keep && ::fstat(fd, &now) == 0 &&
-        (now.st_uid != old.st_uid || now.st_gid != old.st_gid))
-        [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
+        (now.st_uid != old.st_uid || now.st_gid != old.st_gid)) {
+        // Only root may give a file away; for anyone else the new file stays theirs, as before.
+        [[maybe_unused]] const int given = ::fchown(fd, old.st_uid, old.st_gid);
+    }
     if (error == 0 && keep && ::fchmod(fd, old.st_mode & 0777) != 0) error = errno;
     if (error == 0) error = Sync(fd);
     if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
