@@ -333,7 +333,9 @@ TEST_F(SaveFaultsTest, TheFolderIsSyncedAfterTheRename) {
     if (system("strace -V > /dev/null 2>&1") != 0) GTEST_SKIP() << "no strace";
     WriteFile(Settings(), OldFile);
     const std::string trace = folder.filePath(QStringLiteral("trace")).toStdString();
-    const std::string command = "strace -f -qq -e trace=openat,renameat,renameat2,rename,fsync -o " +
+    // The leak checker of a sanitizer build cannot work under ptrace.
+    const std::string command = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" "
+                                "strace -f -qq -e trace=openat,renameat,renameat2,rename,fsync -o " +
                                 trace + " " SETTINGS_SAVER " " + Settings().toStdString() +
                                 " once";
     ASSERT_EQ(system(command.c_str()), 0);
