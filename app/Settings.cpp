@@ -82,10 +82,9 @@ void TMainForm::ReadSettings() {
         [this] {
             if (!SettingsReadFailure || EndingWithoutAsking) return;
             SettingsReadFailureTold = true;
-            Platform::ShowInformation(this,
-                                      SettingsTexts::Message(SettingsTexts::NotRead,
-                                                             *SettingsReadFailure) +
-                                          QLatin1Char('\n') + SettingsTexts::DefaultsUsed);
+            Platform::ShowInformation(
+                this, SettingsTexts::Message(SettingsTexts::NotRead, *SettingsReadFailure) +
+                          QLatin1Char('\n') + SettingsTexts::DefaultsUsed);
         },
         Qt::QueuedConnection);
 }
@@ -108,7 +107,8 @@ void TMainForm::WriteSettings() {
     // When the system ends the game nobody may be there to answer a box.
     if (EndingWithoutAsking || (qGuiApp && qGuiApp->isSavingSession())) return;
     // The player heard of it at the start already.
-    if (SettingsReadFailureTold && SettingsReadFailure && SameFailure(failure, *SettingsReadFailure))
+    if (SettingsReadFailureTold && SettingsReadFailure &&
+        SameFailure(failure, *SettingsReadFailure))
         return;
     Platform::ShowInformation(nullptr, SettingsTexts::Message(SettingsTexts::NotSaved, failure));
 }

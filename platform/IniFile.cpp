@@ -49,8 +49,7 @@ QByteArray ProgramFile() {
 }
 
 QByteArray BesideProgram() {
-    if (!Candidates().BesideProgram.isEmpty())
-        return QFile::encodeName(Candidates().BesideProgram);
+    if (!Candidates().BesideProgram.isEmpty()) return QFile::encodeName(Candidates().BesideProgram);
     const QByteArray program = ProgramFile();
     QByteArray base = NameOf(program);
     if (const qsizetype dot = base.lastIndexOf('.'); dot >= 0) base.truncate(dot);
@@ -65,8 +64,9 @@ bool IsAbsolute(const char* path) {
 // folder is the one the password database names.
 QByteArray ConfigHome() {
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); IsAbsolute(config)) return config;
-    if (const char* home = std::getenv("HOME"); IsAbsolute(home)) return QByteArray(home) + "/.config";
-    passwd entry {}, *found = nullptr;
+    if (const char* home = std::getenv("HOME"); IsAbsolute(home))
+        return QByteArray(home) + "/.config";
+    passwd entry{}, *found = nullptr;
     char buffer[16384];
     if (::getpwuid_r(::getuid(), &entry, buffer, sizeof buffer, &found) != 0 || !found ||
         !IsAbsolute(found->pw_dir))
@@ -169,8 +169,8 @@ TSettingsCandidates SetSettingsCandidates(const TSettingsCandidates& candidates)
 
 struct TIniFile::TState {
     QByteArray Path;
-    TFileName File;            // Path's folder and name, its link resolved when it was read
-    TFolder Folder;            // open when it was there to read from
+    TFileName File; // Path's folder and name, its link resolved when it was read
+    TFolder Folder; // open when it was there to read from
     std::string Text;
     bool ReadFromPath = false; // Text is what the file that UpdateFile replaces holds
     bool PathUnusable = false; // something other than a regular file is at Path
@@ -277,9 +277,9 @@ bool TIniFile::UpdateFile(TFileFailure& failure) {
     if (state.ReadFromPath && update.Text == state.Text) return true;
     // A file the next start would not read is no save.
     if (update.Text.size() > MaxSettingsFile)
-        return Fail(failure, TFileProblem::TooLarge,
-                    QStringLiteral("the new text would be larger than %1 bytes")
-                        .arg(MaxSettingsFile));
+        return Fail(
+            failure, TFileProblem::TooLarge,
+            QStringLiteral("the new text would be larger than %1 bytes").arg(MaxSettingsFile));
 
     if (!state.Folder.IsOpen()) {
         const QByteArray& folder = state.File.Folder;

@@ -54,9 +54,16 @@ QByteArray RandomName() {
     return name;
 }
 
-bool AllOf(const QByteArray& text, int (*test)(int)) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(),
-                                          [test](char c) { return test((unsigned char)c) != 0; });
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetterOrDigit(char c) {
+    return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool AllOf(const QByteArray& text, bool (*test)(char)) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), test);
 }
 
 // Ours: ".NAME.tmp.RANDOM" and, from before, ".NAME.PID.N".
@@ -66,11 +73,11 @@ bool IsTemporaryOf(const QByteArray& entry, const QByteArray& base) {
     const QByteArray rest = entry.mid(prefix.size());
     if (rest.startsWith(TemporaryMark.data())) {
         const QByteArray random = rest.mid(qsizetype(TemporaryMark.size()));
-        return random.size() == RandomLetters && AllOf(random, ::isalnum);
+        return random.size() == RandomLetters && AllOf(random, IsLetterOrDigit);
     }
     const qsizetype dot = rest.indexOf('.', 1);
-    return rest.startsWith('.') && dot > 0 && AllOf(rest.mid(1, dot - 1), ::isdigit) &&
-           AllOf(rest.mid(dot + 1), ::isdigit);
+    return rest.startsWith('.') && dot > 0 && AllOf(rest.mid(1, dot - 1), IsDigit) &&
+           AllOf(rest.mid(dot + 1), IsDigit);
 }
 
 TNode NodeOf(int folder, const char* name, struct stat& node) {
@@ -152,8 +159,8 @@ TFileRead TFolder::Read(const QByteArray& name, size_t limit) const {
         result.Error = EFBIG;
         return result;
     }
-    const int fd = ::openat(Fd, name.constData(),
-                            O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::openat(Fd, name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         result.Error = errno;
         if (errno == ENOENT) result.Node = TNode::Missing;
@@ -208,8 +215,7 @@ void TFolder::BeginWriting(const QByteArray& base) {
 
 // A new file beside base, written whole and synced, with the permissions and owner of base
 // when base is there.
-int TFolder::WriteTemporary(const QByteArray& base, std::string_view bytes,
-                            QByteArray& temporary) {
+int TFolder::WriteTemporary(const QByteArray& base, std::string_view bytes, QByteArray& temporary) {
     if (Fd < 0) return OpenError;
     BeginWriting(base);
     int fd = -1;
@@ -222,7 +228,8 @@ int TFolder::WriteTemporary(const QByteArray& base, std::string_view bytes,
     }
     if (fd < 0) return EEXIST;
 
-    struct stat old {}, now{};
+    struct stat old {
+    }, now{};
     const bool keep = NodeOf(Fd, base.constData(), old) == TNode::Regular;
     int error = WriteAll(fd, bytes);
     if (error == 0 && keep && ::fstat(fd, &now) == 0 &&

@@ -55,9 +55,9 @@ class TFolder {
 
     // Replaces (or creates) the file atomically: a new file beside it, written whole and synced,
     // renamed over it, and the folder synced. What is replaced keeps its permissions and, where
-    // the system allows it (as root), its owner and group. Returns 0 or the error; the old file
-    // is untouched on error. Temporary files that killed saves of the same file left behind are
-    // removed first.
+    // the system allows it (as root), its owner and group. Returns 0 or the error; an error
+    // before the rename leaves the old file untouched. Temporary files that killed saves of the
+    // same file left behind are removed first.
     int Replace(const QByteArray& name, std::string_view bytes);
 
     // Puts a new file at a name nothing held before, written as Replace writes, with the

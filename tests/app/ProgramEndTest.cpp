@@ -34,7 +34,8 @@ bool CopyFile(const QByteArray& from, const QByteArray& to) {
     if (!source.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = source.readAll();
     const int fd = open(to.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0755);
-    const bool written = fd >= 0 && write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    const bool written =
+        fd >= 0 && write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
     if (fd >= 0) close(fd);
     return written;
 }
@@ -69,7 +70,8 @@ class TRunningGame {
                                               "PATH=/usr/bin:/bin"};
         // A sanitizer build keeps the options of its tests.
         for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
-            if (const char* value = getenv(name)) variables.push_back(std::string(name) + "=" + value);
+            if (const char* value = getenv(name))
+                variables.push_back(std::string(name) + "=" + value);
         std::vector<const char*> env;
         for (const std::string& variable : variables) env.push_back(variable.c_str());
         env.push_back(nullptr);
@@ -176,7 +178,8 @@ TEST_F(ProgramEndTest, TheSettingsLieBesideTheProgramWhateverItsFolderIsCalled) 
         EXPECT_FALSE(ReadBytes(Scratch() + "/stderr").contains("settings"))
             << ReadBytes(Scratch() + "/stderr").toStdString();
         // Qt cannot name this folder to remove it.
-        for (const std::string& name : Entries(folder)) unlink((folder + '/' + name.c_str()).constData());
+        for (const std::string& name : Entries(folder))
+            unlink((folder + '/' + name.c_str()).constData());
         rmdir(folder.constData());
     }
 }
@@ -187,7 +190,8 @@ TEST_F(ProgramEndTest, TheSettingsLieBesideTheProgramWhateverItsFolderIsCalled) 
 // the save takes a while.
 TEST_F(ProgramEndTest, MoreSignalsDuringTheSaveChangeNothing) {
     QByteArray big = "[Notes]\n";
-    for (int i = 0; big.size() < 1000 * 1000; ++i) big += "Line" + QByteArray::number(i) + "=text\n";
+    for (int i = 0; big.size() < 1000 * 1000; ++i)
+        big += "Line" + QByteArray::number(i) + "=text\n";
     const QByteArray saved = big + Defaults;
     const QByteArray program = CopyGameTo("game");
     ASSERT_FALSE(program.isEmpty());
@@ -198,9 +202,9 @@ TEST_F(ProgramEndTest, MoreSignalsDuringTheSaveChangeNothing) {
         bool stream;                     // SIGINT every 200 us until the game has ended
     };
     const Case cases[] = {
-        {"all three at once", 0us, false},     {"0.5 ms apart", 500us, false},
-        {"1 ms apart", 1000us, false},         {"2 ms apart", 2000us, false},
-        {"4 ms apart", 4000us, false},         {"8 ms apart", 8000us, false},
+        {"all three at once", 0us, false},   {"0.5 ms apart", 500us, false},
+        {"1 ms apart", 1000us, false},       {"2 ms apart", 2000us, false},
+        {"4 ms apart", 4000us, false},       {"8 ms apart", 8000us, false},
         {"a stream of SIGINT", 200us, true},
     };
     for (const Case& c : cases) {

@@ -40,8 +40,8 @@ pid_t StartSaver(const std::string& path, const char* mode, bool& started) {
     posix_spawn_file_actions_addclose(&actions, out[0]);
     const char* argv[] = {SETTINGS_SAVER, path.c_str(), mode, nullptr};
     pid_t saver = 0;
-    const int spawned = posix_spawn(&saver, SETTINGS_SAVER, &actions, nullptr,
-                                    const_cast<char**>(argv), environ);
+    const int spawned =
+        posix_spawn(&saver, SETTINGS_SAVER, &actions, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     char ready[6] = {};
@@ -162,9 +162,11 @@ TEST_F(SaveFaultsTest, AGameKilledWhileSavingLeavesOneWholeFile) {
 // system, at a file size limit): before the first byte, after one, half way, one short. No
 // copy is left empty or cut short, and the next save makes the copy whole.
 TEST_F(SaveFaultsTest, AKillWhileCopyingLeavesNoHalfCopy) {
-    const QByteArray damaged = "[Options]\nSpeed=fast\n[Notes]\n" + QByteArray(64 * 1024, 'n') + "\n";
+    const QByteArray damaged =
+        "[Options]\nSpeed=fast\n[Notes]\n" + QByteArray(64 * 1024, 'n') + "\n";
     const std::string path = Settings().toStdString();
-    for (const qsizetype cut : {qsizetype(0), qsizetype(1), damaged.size() / 2, damaged.size() - 1}) {
+    for (const qsizetype cut :
+         {qsizetype(0), qsizetype(1), damaged.size() / 2, damaged.size() - 1}) {
         SCOPED_TRACE("killed after " + std::to_string(cut) + " bytes");
         for (const QString& name : Files()) QFile::remove(folder.filePath(name));
         WriteFile(Settings(), damaged);
@@ -198,11 +200,10 @@ TEST_F(SaveFaultsTest, LeftoversOfKilledSavesAreSwept) {
         leftovers << QStringLiteral(".zelvotavla.INI.%1.%2").arg(QString::fromLatin1(pid)).arg(n);
     leftovers << QStringLiteral(".zelvotavla.INI.7.3")
               << QStringLiteral(".zelvotavla.INI.tmp.Ab3dE6gH9k");
-    const QStringList kept = {QStringLiteral(".zelvotavla.INI.notes"),
-                              QStringLiteral(".zelvotavla.INI.tmp.short"),
-                              QStringLiteral(".other.INI.1.2"),
-                              QStringLiteral("zelvotavla.INI.1.2"),
-                              QStringLiteral(".zelvotavla.INI.5.x")};
+    const QStringList kept = {
+        QStringLiteral(".zelvotavla.INI.notes"), QStringLiteral(".zelvotavla.INI.tmp.short"),
+        QStringLiteral(".other.INI.1.2"), QStringLiteral("zelvotavla.INI.1.2"),
+        QStringLiteral(".zelvotavla.INI.5.x")};
     struct Case {
         const char* name;
         bool anotherSaveUnderWay; // another process holds the folder as a save does
@@ -212,8 +213,7 @@ TEST_F(SaveFaultsTest, LeftoversOfKilledSavesAreSwept) {
         for (const QString& name : Files()) QFile::remove(folder.filePath(name));
         messages.clear();
         WriteFile(Settings(), OldFile);
-        for (const QString& name : leftovers + kept)
-            WriteFile(folder.filePath(name), "left over");
+        for (const QString& name : leftovers + kept) WriteFile(folder.filePath(name), "left over");
         // Not regular files: a folder and a link of the same pattern, and the file it points to.
         const QString folderLike = folder.filePath(QStringLiteral(".zelvotavla.INI.8.8"));
         const QString linkLike = folder.filePath(QStringLiteral(".zelvotavla.INI.9.9"));
@@ -235,9 +235,9 @@ TEST_F(SaveFaultsTest, LeftoversOfKilledSavesAreSwept) {
 
         EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString() << errors;
         EXPECT_TRUE(ReadFile(Settings()).endsWith("Red=6\n"));
-        QStringList expected = kept + QStringList{QStringLiteral("zelvotavla.INI"),
-                                                  QStringLiteral("target"),
-                                                  QStringLiteral(".zelvotavla.INI.9.9")};
+        QStringList expected =
+            kept + QStringList{QStringLiteral("zelvotavla.INI"), QStringLiteral("target"),
+                               QStringLiteral(".zelvotavla.INI.9.9")};
         if (c.anotherSaveUnderWay) expected += leftovers;
         expected.sort();
         QStringList files = Files();
@@ -262,8 +262,8 @@ TEST_F(SaveFaultsTest, ASaveAsRootKeepsTheOwner) {
     auto form = std::make_unique<TMainForm>();
     form.reset();
     ASSERT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    for (const QString& name : {QStringLiteral("zelvotavla.INI"),
-                                QStringLiteral("zelvotavla.INI.bak")}) {
+    for (const QString& name :
+         {QStringLiteral("zelvotavla.INI"), QStringLiteral("zelvotavla.INI.bak")}) {
         SCOPED_TRACE(name.toStdString());
         struct stat after {};
         ASSERT_EQ(stat(QFile::encodeName(folder.filePath(name)).constData(), &after), 0);
@@ -299,15 +299,15 @@ TEST_F(SaveFaultsTest, ASwapDuringTheSaveNeverWritesElsewhere) {
         ini.WriteInteger("Wins", "Red", 7);
         if (c.folderSwapped) {
             ASSERT_TRUE(QDir().rename(game, game + QStringLiteral(".moved")));
-            ASSERT_EQ(symlink(QFile::encodeName(other).constData(),
-                              QFile::encodeName(game).constData()),
-                      0);
+            ASSERT_EQ(
+                symlink(QFile::encodeName(other).constData(), QFile::encodeName(game).constData()),
+                0);
         } else {
             ASSERT_TRUE(QFile::remove(file));
-            ASSERT_EQ(symlink(QFile::encodeName(other + QStringLiteral("/zelvotavla.INI"))
-                                  .constData(),
-                              QFile::encodeName(file).constData()),
-                      0);
+            ASSERT_EQ(
+                symlink(QFile::encodeName(other + QStringLiteral("/zelvotavla.INI")).constData(),
+                        QFile::encodeName(file).constData()),
+                0);
         }
         Platform::TFileFailure failure;
         const bool saved = ini.UpdateFile(failure);
@@ -319,7 +319,8 @@ TEST_F(SaveFaultsTest, ASwapDuringTheSaveNeverWritesElsewhere) {
         if (c.folderSwapped) {
             // The folder it read from, wherever it is now, has the save.
             EXPECT_TRUE(saved) << failure.Detail.toStdString();
-            EXPECT_TRUE(ReadFile(game + QStringLiteral(".moved/zelvotavla.INI")).endsWith("Red=7\n"));
+            EXPECT_TRUE(
+                ReadFile(game + QStringLiteral(".moved/zelvotavla.INI")).endsWith("Red=7\n"));
         } else {
             EXPECT_FALSE(saved) << "the link put there is not the file that was read";
             EXPECT_EQ(failure.Problem, Platform::TFileProblem::NotRegularFile);
@@ -334,18 +335,19 @@ TEST_F(SaveFaultsTest, TheFolderIsSyncedAfterTheRename) {
     WriteFile(Settings(), OldFile);
     const std::string trace = folder.filePath(QStringLiteral("trace")).toStdString();
     // The leak checker of a sanitizer build cannot work under ptrace.
-    const std::string command = "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" "
-                                "strace -f -qq -e trace=openat,renameat,renameat2,rename,fsync -o " +
-                                trace + " " SETTINGS_SAVER " " + Settings().toStdString() +
-                                " once";
+    const std::string command =
+        "ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" "
+        "strace -f -qq -e trace=openat,renameat,renameat2,rename,fsync -o " +
+        trace + " " SETTINGS_SAVER " " + Settings().toStdString() + " once";
     ASSERT_EQ(system(command.c_str()), 0);
     const QStringList lines =
         QString::fromUtf8(ReadFile(QString::fromStdString(trace))).split('\n');
     QFile::remove(QString::fromStdString(trace));
     // The folder's descriptor as opened, the rename into the settings file, then its sync.
-    const QRegularExpression openFolder(QStringLiteral("openat\\(AT_FDCWD, \"%1\", "
-                                                       "O_RDONLY\\|O_CLOEXEC\\|O_DIRECTORY.*= (\\d+)$")
-                                            .arg(QRegularExpression::escape(folder.path())));
+    const QRegularExpression openFolder(
+        QStringLiteral("openat\\(AT_FDCWD, \"%1\", "
+                       "O_RDONLY\\|O_CLOEXEC\\|O_DIRECTORY.*= (\\d+)$")
+            .arg(QRegularExpression::escape(folder.path())));
     const QRegularExpression rename(QStringLiteral("rename.*\\((\\d+), \"[^\"]+\", (\\d+), "
                                                    "\"zelvotavla.INI\".*= 0$"));
     QString folderFd, renamedIn;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/SettingsFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sched.h>
@@ -298,10 +298,10 @@ TEST_F(SettingsPlacesTest, ThePerUserPlaceFollowsTheXdgRules) {
                         unsetenv(variable);
                         return;
                     }
-                    const std::string text = std::string(value) == "FILE" ? root + "/file"
+                    const std::string text = std::string(value) == "FILE"  ? root + "/file"
                                              : std::string(value) == "REL" ? "relative"
-                                             : *value                       ? root + value
-                                                                            : "";
+                                             : *value                      ? root + value
+                                                                           : "";
                     setenv(variable, text.c_str(), 1);
                 };
                 set("XDG_CONFIG_HOME", c.xdg);

@@ -48,19 +48,14 @@ TEST(IniTextTest, UpdatesInPlaceAndTellsWhatIsLost) {
         {"a byte order mark alone", "\xEF\xBB\xBF", "\xEF\xBB\xBF" + stored, false},
         // Lines the reader takes, at its limit: a value that would carry one past it is
         // written anew as key and value.
-        {"a padded value that still fits",
-         "[Options]\nSpeed=" + Blanks(4086) + "900\n",
+        {"a padded value that still fits", "[Options]\nSpeed=" + Blanks(4086) + "900\n",
          "[Options]\nSpeed=" + Blanks(4086) + "1900\nComputer Mode=0\n[Wins]\nBlue=7\nRed=8\n",
          false},
-        {"a padded value that would no longer fit",
-         "[Options]\nSpeed=" + Blanks(4087) + "900\n",
+        {"a padded value that would no longer fit", "[Options]\nSpeed=" + Blanks(4087) + "900\n",
          "[Options]\nSpeed=1900\nComputer Mode=0\n[Wins]\nBlue=7\nRed=8\n", false},
-        {"an empty value with blanks after it, CRLF",
-         "[Wins]\r\n Red = " + Blanks(4089) + "\r\n",
-         "[Wins]\r\nRed=8\r\nBlue=7\r\n[Options]\r\nComputer Mode=0\r\nSpeed=1900\r\n",
-         false},
-        {"a long value that is no number",
-         "[Wins]\nBlue=" + std::string(4091, 'x') + "\n",
+        {"an empty value with blanks after it, CRLF", "[Wins]\r\n Red = " + Blanks(4089) + "\r\n",
+         "[Wins]\r\nRed=8\r\nBlue=7\r\n[Options]\r\nComputer Mode=0\r\nSpeed=1900\r\n", false},
+        {"a long value that is no number", "[Wins]\nBlue=" + std::string(4091, 'x') + "\n",
          "[Wins]\nBlue=7\nRed=8\n[Options]\nComputer Mode=0\nSpeed=1900\n", true},
     };
     for (const Case& c : cases) {
