@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace Platform {
 class TBackgroundFile;
@@ -111,6 +112,8 @@ class TMainForm : public QWidget {
     void FormCreate();
     void SizeWindow();
     Platform::TSettingsFile SettingsFile;
+    std::optional<Platform::TFileFailure> SettingsReadFailure; // of the file read at start
+    bool SettingsReadFailureTold = false;
     bool EndingWithoutAsking = false;
 
   public:

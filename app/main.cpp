@@ -5,11 +5,14 @@
 #include "platform/GraphicalDisplay.h"
 #include "platform/HelpViewer.h"
 #include "platform/Pictures.h"
+#include "platform/RegularFile.h"
 #include "view/Texts.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <cerrno>
+#include <cstdio>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
@@ -28,9 +31,24 @@ int main(int argc, char* argv[]) {
         QPixmap::fromImage(Platform::ReadPicture(QStringLiteral(":/icons/zelvotavla@2x.png"))));
     QApplication::setWindowIcon(icon);
     Platform::SetHelpFile(QStringLiteral("Zelvotav.hlp"));
-    TMainForm MainForm;
-    // A logout or a shutdown ends the game as its exit button would, and the score is kept.
-    const Platform::TEndSignals endSignals([&MainForm] { MainForm.EndWithoutAsking(); });
-    MainForm.show();
-    return QApplication::exec();
+    // Caught from before the form is made to the program's exit: a logout or a shutdown ends
+    // the game as its exit button would, and a signal during the save at the end changes
+    // nothing.
+    TMainForm* game = nullptr;
+    Platform::TEndSignals endSignals([&game] {
+        if (game) game->EndWithoutAsking();
+    });
+    if (const int error = endSignals.Error())
+        std::fprintf(stderr, "%s: SIGTERM, SIGHUP and SIGINT end the game at once: %s\n",
+                     program_invocation_short_name, qUtf8Printable(Platform::ErrorText(error)));
+    int status = 0;
+    {
+        TMainForm MainForm;
+        game = &MainForm;
+        MainForm.show();
+        status = QApplication::exec();
+    }
+    game = nullptr;
+    endSignals.IgnoreFromNowOn();
+    return status;
 }

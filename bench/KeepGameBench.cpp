@@ -4,6 +4,7 @@
 #include "platform/IniFile.h"
 #include "platform/RegularFile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -29,21 +30,22 @@ void SetUpTurn(TMainForm& form) {
     form.MovesLeft = 2;
 }
 
-// What the keeping thread does for each state: the new file written, synced and renamed over
-// the old. Counters in microseconds over the iterations: median and worst.
+// What the keeping thread does for each state: the folder opened, the new file written,
+// synced and renamed over the old, the folder synced. Counters in microseconds over the iterations:
+// median and worst.
 void BM_GameFileWrite(benchmark::State& state) {
     const TOwnFolder own;
     TMainForm form;
     SetUpTurn(form);
     const std::string text = GameInProgressText(form.GameInProgress());
-    const QString path = own.folder.filePath(QStringLiteral("written.game"));
     std::vector<double> times;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(Platform::ReplaceFile(path, text));
-        times.push_back(std::chrono::duration<double, std::micro>(
-                            std::chrono::steady_clock::now() - start)
-                            .count());
+        Platform::TFolder folder(QFile::encodeName(own.folder.path()));
+        benchmark::DoNotOptimize(folder.Replace("written.game", text));
+        times.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     std::sort(times.begin(), times.end());
     state.counters["median_us"] = times[times.size() / 2];
@@ -67,9 +69,9 @@ void BM_DropAStone(benchmark::State& state) {
         form.PickUpTopStone(8);
         form.PutDownOn(2);
         form.BoardEndDrag();
-        times.push_back(std::chrono::duration<double, std::micro>(
-                            std::chrono::steady_clock::now() - start)
-                            .count());
+        times.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     std::sort(times.begin(), times.end());
     state.counters["median_us"] = times[times.size() / 2];

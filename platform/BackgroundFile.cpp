@@ -3,14 +3,12 @@
 
 #include "platform/RegularFile.h"
 
-#include <QFile>
-#include <cerrno>
-#include <cstdio>
-
 namespace Platform {
 
-TBackgroundFile::TBackgroundFile(QString file, FailureReport failureReport)
-    : path(std::move(file)), report(std::move(failureReport)), worker([this] { Run(); }) {}
+TBackgroundFile::TBackgroundFile(QByteArray folderPath, QByteArray fileName,
+                                 FailureReport failureReport)
+    : folder(std::move(folderPath)), name(std::move(fileName)), report(std::move(failureReport)),
+      worker([this] { Run(); }) {}
 
 TBackgroundFile::~TBackgroundFile() {
     Flush();
@@ -58,12 +56,9 @@ void TBackgroundFile::Run() {
         request = TRequest::None;
         guard.unlock();
 
-        int error = 0;
-        if (next == TRequest::Write)
-            error = ReplaceFile(path, text);
-        else if (std::remove(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
-            error = errno;
-        if (error != 0 && report) report(path, error);
+        TFolder place(folder);
+        const int error = next == TRequest::Write ? place.Replace(name, text) : place.Remove(name);
+        if (error != 0 && report) report(folder + '/' + name, error);
 
         guard.lock();
         done = upTo;

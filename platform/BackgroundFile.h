@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -12,19 +12,19 @@ namespace Platform {
 
 // A small file kept up to date by a thread of its own, so that the caller never waits for a
 // disk: Write and Remove return at once, and only the latest of them that the thread has not
-// yet carried out is carried out. Each write replaces the file atomically (see ReplaceFile), so
-// a kill at any moment leaves the old text or the new one. Flush waits until the latest is on
-// the disk; the destructor flushes.
+// yet carried out is carried out. Each write replaces the file atomically in its folder (see
+// TFolder::Replace), so a kill at any moment leaves the old text or the new one. The folder is
+// opened for each step, so the thread holds nothing between two. Flush waits until the latest
+// is on the disk; the destructor flushes.
 class TBackgroundFile {
   public:
     // Failures are reported on the file's thread, with the errno value.
-    using FailureReport = std::function<void(const QString& path, int error)>;
-    TBackgroundFile(QString path, FailureReport report);
+    using FailureReport = std::function<void(const QByteArray& path, int error)>;
+    TBackgroundFile(QByteArray folder, QByteArray name, FailureReport report);
     ~TBackgroundFile();
     TBackgroundFile(const TBackgroundFile&) = delete;
     TBackgroundFile& operator=(const TBackgroundFile&) = delete;
 
-    const QString& Path() const { return path; }
     void Write(std::string bytes);
     void Remove();
     void Flush();
@@ -33,7 +33,8 @@ class TBackgroundFile {
     enum class TRequest { None, Write, Remove };
     void Run();
 
-    const QString path;
+    const QByteArray folder;
+    const QByteArray name;
     const FailureReport report;
     std::mutex lock;
     std::condition_variable changed;

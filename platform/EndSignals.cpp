@@ -27,12 +27,22 @@ void OnSignal(int number) {
 
 struct TEndSignals::TState {
     int Pipe[2] = {-1, -1};
+    int Error = 0;
+    bool Restore = true;
     struct sigaction Before[std::size(Signals)] = {};
     std::unique_ptr<QSocketNotifier> Notifier;
 };
 
 TEndSignals::TEndSignals(std::function<void()> onSignal) : State(std::make_unique<TState>()) {
-    if (::pipe2(State->Pipe, O_NONBLOCK | O_CLOEXEC) != 0) return;
+    // A second catcher would take the pipe from the first and hand the signals back too soon.
+    if (SignalPipe != -1) {
+        State->Error = EBUSY;
+        return;
+    }
+    if (::pipe2(State->Pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+        State->Error = errno;
+        return;
+    }
     SignalPipe = State->Pipe[1];
     State->Notifier = std::make_unique<QSocketNotifier>(State->Pipe[0], QSocketNotifier::Read);
     QObject::connect(State->Notifier.get(), &QSocketNotifier::activated,
@@ -52,12 +62,22 @@ TEndSignals::TEndSignals(std::function<void()> onSignal) : State(std::make_uniqu
 
 TEndSignals::~TEndSignals() {
     if (State->Pipe[0] < 0) return;
-    for (size_t i = 0; i < std::size(Signals); ++i)
-        ::sigaction(Signals[i], &State->Before[i], nullptr);
+    if (State->Restore)
+        for (size_t i = 0; i < std::size(Signals); ++i)
+            ::sigaction(Signals[i], &State->Before[i], nullptr);
     SignalPipe = -1;
     State->Notifier.reset();
     ::close(State->Pipe[0]);
     ::close(State->Pipe[1]);
+}
+
+int TEndSignals::Error() const {
+    return State->Error;
+}
+
+void TEndSignals::IgnoreFromNowOn() {
+    State->Restore = false;
+    for (const int number : Signals) std::signal(number, SIG_IGN);
 }
 
 } // namespace Platform

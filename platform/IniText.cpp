@@ -168,6 +168,91 @@ struct TSectionPlace {
     size_t InsertAt = 0;
 };
 
+// Where the settings stand in a text: the line of each that counts, if any, and the places of
+// their sections.
+struct TScan {
+    std::vector<std::optional<TLine>> Found;
+    std::vector<TSectionPlace> Places;
+};
+
+TScan Scan(std::string_view text, std::span<const TIniSetting> settings) {
+    TScan scan;
+    scan.Found.resize(settings.size());
+    for (const TIniSetting& setting : settings)
+        if (std::none_of(scan.Places.begin(), scan.Places.end(),
+                         [&](const TSectionPlace& p) { return SameName(p.Name, setting.Section); }))
+            scan.Places.push_back({setting.Section});
+
+    TLines lines(text);
+    for (TLine line; lines.Next(line);) {
+        if (line.Kind == TLineKind::Header || line.Kind == TLineKind::BrokenHeader)
+            for (TSectionPlace& place : scan.Places) place.Open = false;
+        for (TSectionPlace& place : scan.Places) {
+            if (line.Kind == TLineKind::Header && !place.Seen && SameName(line.Name, place.Name))
+                place.Seen = place.Open = true;
+            if (place.Open && (line.Kind == TLineKind::Header || line.Kind == TLineKind::Key))
+                place.InsertAt = line.Next;
+        }
+        for (size_t i = 0; i < settings.size(); ++i)
+            if (!scan.Found[i] && IsKeyOf(line, settings[i].Section, settings[i].Key))
+                scan.Found[i] = line;
+    }
+    return scan;
+}
+
+// The new value in place of the old one. A line that would grow past what the reader takes is
+// written anew as the key and its value: only blanks go.
+void EditValues(std::string_view text, std::span<const TIniSetting> settings, const TScan& scan,
+                std::vector<TEdit>& edits, TIniUpdate& update) {
+    for (size_t i = 0; i < settings.size(); ++i) {
+        if (!scan.Found[i]) continue;
+        const TLine& line = *scan.Found[i];
+        const std::string_view old = text.substr(line.ValueBegin, line.ValueEnd - line.ValueBegin);
+        const std::string_view value = settings[i].Value;
+        if (old == value) continue;
+        if (!old.empty() && !ParseIniNumber(old)) update.LosesText = true;
+        if (line.End - line.Begin - old.size() + value.size() <= MaxIniLine)
+            edits.push_back({line.ValueBegin, old.size(), std::string(value)});
+        else
+            edits.push_back({line.Begin, line.End - line.Begin,
+                             std::string(line.Name).append("=").append(value)});
+    }
+}
+
+// The missing keys after the last key line of their section, and the missing sections at the
+// end, each in the text's own line end.
+void AddMissing(std::string_view text, std::span<const TIniSetting> settings, const TScan& scan,
+                std::vector<TEdit>& edits) {
+    const std::string_view lineEnd = LineEnd(text);
+    // An insertion after a last line without its line end gives that line one, once.
+    const std::string_view body =
+        text.substr(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
+    bool endOpen = !body.empty() && body.back() != '\n';
+    const auto startsLine = [&](size_t at) {
+        if (at < text.size() || !endOpen) return std::string();
+        endOpen = false;
+        // A last line ending in a carriage return lacks only the line feed.
+        return std::string(text.back() == '\r' ? "\n" : lineEnd);
+    };
+    std::string newSections;
+    for (const TSectionPlace& place : scan.Places) {
+        std::string missing;
+        for (size_t i = 0; i < settings.size(); ++i)
+            if (!scan.Found[i] && SameName(settings[i].Section, place.Name))
+                missing.append(settings[i].Key)
+                    .append("=")
+                    .append(settings[i].Value)
+                    .append(lineEnd);
+        if (missing.empty()) continue;
+        if (place.Seen)
+            edits.push_back({place.InsertAt, 0, startsLine(place.InsertAt) + missing});
+        else
+            newSections.append("[").append(place.Name).append("]").append(lineEnd).append(missing);
+    }
+    if (!newSections.empty())
+        edits.push_back({text.size(), 0, startsLine(text.size()) + newSections});
+}
+
 } // namespace
 
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
@@ -227,67 +312,12 @@ int16_t IniInteger(std::optional<std::string_view> value, int16_t fallback) {
 }
 
 TIniUpdate UpdateIniText(std::string_view text, std::span<const TIniSetting> settings) {
+    const TScan scan = Scan(text, settings);
     TIniUpdate update;
-    std::vector<std::optional<TLine>> found(settings.size());
-    std::vector<TSectionPlace> places;
-    for (const TIniSetting& setting : settings)
-        if (std::none_of(places.begin(), places.end(),
-                         [&](const TSectionPlace& p) { return SameName(p.Name, setting.Section); }))
-            places.push_back({setting.Section});
-
-    TLines lines(text);
-    for (TLine line; lines.Next(line);) {
-        if (line.Kind == TLineKind::Header || line.Kind == TLineKind::BrokenHeader)
-            for (TSectionPlace& place : places) place.Open = false;
-        for (TSectionPlace& place : places) {
-            if (line.Kind == TLineKind::Header && !place.Seen && SameName(line.Name, place.Name))
-                place.Seen = place.Open = true;
-            if (place.Open && (line.Kind == TLineKind::Header || line.Kind == TLineKind::Key))
-                place.InsertAt = line.Next;
-        }
-        for (size_t i = 0; i < settings.size(); ++i)
-            if (!found[i] && IsKeyOf(line, settings[i].Section, settings[i].Key)) found[i] = line;
-    }
-
-    const std::string_view lineEnd = LineEnd(text);
-    // An insertion after a last line without its line end gives that line one, once.
-    const std::string_view body =
-        text.substr(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
-    bool endOpen = !body.empty() && body.back() != '\n';
-    const auto startsLine = [&](size_t at) {
-        if (at < text.size() || !endOpen) return std::string();
-        endOpen = false;
-        // A last line ending in a carriage return lacks only the line feed.
-        return std::string(text.back() == '\r' ? "\n" : lineEnd);
-    };
     std::vector<TEdit> edits;
     // Values first: a value at the very end of the text comes before the lines added there.
-    for (size_t i = 0; i < settings.size(); ++i) {
-        if (!found[i]) continue;
-        const std::string_view old =
-            text.substr(found[i]->ValueBegin, found[i]->ValueEnd - found[i]->ValueBegin);
-        if (old == settings[i].Value) continue;
-        if (!old.empty() && !ParseIniNumber(old)) update.LosesText = true;
-        edits.push_back({found[i]->ValueBegin, old.size(), std::string(settings[i].Value)});
-    }
-
-    std::string newSections;
-    for (TSectionPlace& place : places) {
-        std::string missing;
-        for (size_t i = 0; i < settings.size(); ++i)
-            if (!found[i] && SameName(settings[i].Section, place.Name))
-                missing.append(settings[i].Key)
-                    .append("=")
-                    .append(settings[i].Value)
-                    .append(lineEnd);
-        if (missing.empty()) continue;
-        if (place.Seen)
-            edits.push_back({place.InsertAt, 0, startsLine(place.InsertAt) + missing});
-        else
-            newSections.append("[").append(place.Name).append("]").append(lineEnd).append(missing);
-    }
-    if (!newSections.empty())
-        edits.push_back({text.size(), 0, startsLine(text.size()) + newSections});
+    EditValues(text, settings, scan, edits, update);
+    AddMissing(text, settings, scan, edits);
     std::stable_sort(edits.begin(), edits.end(),
                      [](const TEdit& a, const TEdit& b) { return a.At < b.At; });
     size_t copied = 0;

@@ -53,7 +53,8 @@ struct TIniUpdate {
 // The text with every setting's value put in place of the value of the key's line that counts;
 // a missing key goes after the last key line (or the header) of the first block of its section,
 // a missing section at the end of the text, in the order given and with the text's own line end.
-// Every other byte stays as it was.
+// A key line that the new value would make longer than MaxIniLine is written anew as its key and
+// value, so that no update makes a line the reader skips. Every other byte stays as it was.
 TIniUpdate UpdateIniText(std::string_view text, std::span<const TIniSetting> settings);
 
 } // namespace Platform

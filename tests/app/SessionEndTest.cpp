@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -100,4 +103,47 @@ TEST_F(SessionEndTest, AFailedSaveAtTheEndOfTheSessionShowsNoBox) {
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("settings not saved"), std::string::npos) << errors;
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+// One catcher at a time: a second one refuses and says so, and neither its start nor its end
+// takes the signals from the first. A catcher without its pipe catches nothing and says why.
+TEST_F(SessionEndTest, ACatcherThatCannotCatchSaysWhy) {
+    const std::string failures = RunInChild(
+        [] {
+            std::string failed;
+            int caught = 0;
+            {
+                const Platform::TEndSignals first([&caught] { ++caught; });
+                if (first.Error() != 0) failed += "the first does not catch; ";
+                {
+                    const Platform::TEndSignals second([] {});
+                    if (second.Error() != EBUSY)
+                        failed += "second: " + std::to_string(second.Error()) + "; ";
+                }
+                std::raise(SIGTERM);
+                QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
+                QApplication::exec();
+                if (caught != 1) failed += "caught " + std::to_string(caught) + "; ";
+            }
+            // All descriptors taken: no pipe.
+            rlimit limit{};
+            getrlimit(RLIMIT_NOFILE, &limit);
+            int highest = 0;
+            for (int fd = 0; fd < 1024; ++fd)
+                if (fcntl(fd, F_GETFD) != -1) highest = fd;
+            const rlimit tight{rlim_t(highest + 1), limit.rlim_max};
+            setrlimit(RLIMIT_NOFILE, &tight);
+            while (fcntl(0, F_DUPFD, 0) != -1) {
+            }
+            const Platform::TEndSignals without([] {});
+            setrlimit(RLIMIT_NOFILE, &limit);
+            if (without.Error() != EMFILE)
+                failed += "without a pipe: " + std::to_string(without.Error()) + "; ";
+            struct sigaction now {};
+            sigaction(SIGTERM, nullptr, &now);
+            if (now.sa_handler != SIG_DFL) failed += "a handler without a pipe; ";
+            return failed;
+        },
+        false);
+    EXPECT_EQ(failures, "");
 }

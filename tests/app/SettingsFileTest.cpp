@@ -182,7 +182,8 @@ TEST_F(SettingsFileTest, AFailedSaveIsReportedWithFileAndReason) {
     const QString written = notAFolder + QStringLiteral("/config/zelvotavla.INI");
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(written)) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("(Dosya yazılamadı.)"))) << "the reason";
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral("(Klasörün yerinde bir dosya var.)")))
+        << "the reason";
     EXPECT_NE(errors.find("settings not saved to " + written.toStdString() +
                           ": cannot create the folder " + notAFolder.toStdString() +
                           "/config: Not a directory"),
@@ -204,14 +205,15 @@ TEST_F(SettingsFileTest, ADirectoryInPlaceOfTheFileIsLeftAlone) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(SettingsFileTest, AFileOfSeveralMegabytesKeepsEveryLine) {
+TEST_F(SettingsFileTest, AFileNearTheSizeLimitKeepsEveryLine) {
     QByteArray file = "[Options]\nComputer Mode=0\nSpeed=900\n[Wins]\nBlue=1\nRed=2\n";
-    for (int section = 0; file.size() < 4 * 1024 * 1024; ++section) {
+    for (int section = 0; file.size() < qsizetype(Platform::MaxSettingsFile) - 1000; ++section) {
         file += "[Section" + QByteArray::number(section) + "]\n";
         for (int key = 0; key < 50; ++key)
             file +=
                 "Key" + QByteArray::number(key) + "=value " + QByteArray::number(section) + "\n";
     }
+    ASSERT_LE(file.size(), qsizetype(Platform::MaxSettingsFile));
     WriteFile(Beside(), file);
     Start();
     EXPECT_FALSE(form->ComputerMode);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/SettingsFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
@@ -248,5 +250,88 @@ TEST_F(SettingsPlacesTest, TheReasonOfAFailedSaveIsToldInTurkish) {
             continue;
         }
         EXPECT_EQ(failures, "");
+    }
+}
+
+// The per-user place by the XDG base directory rules, from the environment alone: a relative
+// XDG_CONFIG_HOME counts as none, without HOME the password database names the home, and where
+// no place is usable the save says why. Each case runs in a child with its own environment.
+TEST_F(SettingsPlacesTest, ThePerUserPlaceFollowsTheXdgRules) {
+    struct Case {
+        const char* name;
+        const char* xdg;  // nullptr: unset; "FILE": a file of the test's; "REL": relative
+        const char* home; // nullptr: unset
+        bool noPasswdEntry;
+        const char* place; // expected, under the scratch folder; nullptr: no place
+        const char* box;   // the box at the end, or nullptr for a save that goes through
+    };
+    const Case cases[] = {
+        {"XDG_CONFIG_HOME", "/xdg", "/home", false, "/xdg", nullptr},
+        {"no XDG_CONFIG_HOME", nullptr, "/home", false, "/home/.config", nullptr},
+        {"an empty XDG_CONFIG_HOME", "", "/home", false, "/home/.config", nullptr},
+        {"a relative XDG_CONFIG_HOME", "REL", "/home", false, "/home/.config", nullptr},
+        {"XDG_CONFIG_HOME names a file", "FILE", "/home", false, "/file",
+         "(Klasörün yerinde bir dosya var.)"},
+        {"no HOME: the password database", nullptr, nullptr, false, "PASSWD", nullptr},
+        {"no HOME and no entry in the password database", nullptr, nullptr, true, nullptr,
+         "(Kullanıcının ev klasörü bulunamadı.)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.noPasswdEntry && geteuid() != 0) {
+            std::printf("[ skipped  ] %s: needs root to take a user id of no one\n", c.name);
+            continue;
+        }
+        messages.clear();
+        QTemporaryDir scratch;
+        chmod(Native(scratch.path()).constData(), 0777);
+        WriteFile(scratch.filePath(QStringLiteral("file")), "");
+        WriteFile(scratch.filePath(QStringLiteral("blocked")), "");
+        UseCandidates(scratch.filePath(QStringLiteral("blocked/zelvotavla.INI")), QString());
+        const std::string root = scratch.path().toStdString();
+        const std::string failures = RunInChild(
+            [&]() -> std::string {
+                if (c.noPasswdEntry && setuid(54321) != 0) return "cannot become 54321";
+                if (chdir(root.c_str()) != 0) return "no chdir";
+                const auto set = [&](const char* variable, const char* value) {
+                    if (!value) {
+                        unsetenv(variable);
+                        return;
+                    }
+                    const std::string text = std::string(value) == "FILE"  ? root + "/file"
+                                             : std::string(value) == "REL" ? "relative"
+                                             : *value                      ? root + value
+                                                                           : "";
+                    setenv(variable, text.c_str(), 1);
+                };
+                set("XDG_CONFIG_HOME", c.xdg);
+                set("HOME", c.home);
+                const Platform::TSettingsFile file = Platform::ChooseSettingsFile();
+                std::string expected;
+                const std::string app = QCoreApplication::applicationName().toStdString();
+                if (c.place && std::string(c.place) == "PASSWD")
+                    expected = std::string(getpwuid(getuid())->pw_dir) + "/.config/" + app +
+                               "/zelvotavla.INI";
+                else if (c.place)
+                    expected = root + c.place + "/" + app + "/zelvotavla.INI";
+                std::string failed;
+                if (file.Path.toStdString() != expected)
+                    failed += "place " + file.Path.toStdString() + ", not " + expected + "; ";
+                // The real home is not the test's to write.
+                if (c.place && std::string(c.place) == "PASSWD") return failed;
+                Start();
+                testing::internal::CaptureStderr();
+                Stop();
+                testing::internal::GetCapturedStderr();
+                if (c.box && (messages.size() != 1 || !messages[0].endsWith(c.box)))
+                    failed += "box: " + messages.join('|').toStdString();
+                if (!c.box && (!messages.isEmpty() ||
+                               !ReadFile(QString::fromStdString(expected)).startsWith("[Options]")))
+                    failed += "not saved: " + messages.join('|').toStdString();
+                return failed;
+            },
+            false);
+        EXPECT_EQ(failures, "");
+        EXPECT_FALSE(QFile::exists(scratch.filePath(QStringLiteral("relative"))));
     }
 }

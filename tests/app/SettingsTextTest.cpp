@@ -43,7 +43,7 @@ class SettingsTextTest : public SettingsFixture {
 // Every file is read, saved with new values, and saved again unchanged: only the values of the
 // four keys change, or they are added; every other byte stays; the second save writes nothing.
 TEST_F(SettingsTextTest, EveryOtherByteStaysAsItWas) {
-    const QByteArray megabyte(1 << 20, 'x');
+    const QByteArray longLine(1'000'000, 'x'); // far past a line the reader takes
     std::mt19937 random(9);
     QByteArray garbage;
     for (int i = 0; i < 4096; ++i) garbage += char(random() & 0xFF);
@@ -106,10 +106,10 @@ TEST_F(SettingsTextTest, EveryOtherByteStaysAsItWas) {
          {true, 1450, 2, 0},
          "[Oyuncu]\nAd=\xC7\xFDnar\n[Wins]\nBlue=7\nRed=8\n[Se\xE7im]\nRed=9\n[Options]\n"
          "Speed=1900\nComputer Mode=0\n"},
-        {"a line of a megabyte",
-         "[Notes]\nText=" + megabyte + "\n" + settings,
+        {"a line of a million bytes",
+         "[Notes]\nText=" + longLine + "\n" + settings,
          {true, 1450, 2, 3},
-         "[Notes]\nText=" + megabyte + "\n" + stored},
+         "[Notes]\nText=" + longLine + "\n" + stored},
         {"binary garbage before the settings",
          garbage + "\n" + settings,
          {true, 1450, 2, 3},

@@ -86,6 +86,24 @@ ORACLE std::string_view KeyPart(std::string_view line) {
     return equals == std::string_view::npos ? std::string_view() : line.substr(0, equals + 1);
 }
 
+ORACLE std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+// An update keeps a line up to its value; one that the value would carry past what the reader
+// takes is written anew as its key and the value.
+ORACLE bool IsEditOf(std::string_view a, std::string_view b) {
+    const std::string_view key = KeyPart(a);
+    if (key.empty()) return false;
+    if (KeyPart(b) == key) return true;
+    constexpr size_t LongestValue = 6; // "-32768"
+    const std::string_view name = TrimBlanks(key.substr(0, key.size() - 1));
+    return a.size() + LongestValue > Platform::MaxIniLine && b.starts_with(name) &&
+           b.substr(name.size()).starts_with('=');
+}
+
 // True when after is before with at most four lines' values changed and at most six lines
 // (two headers, four keys) added: an alignment of the two, found in a band of seven diagonals.
 ORACLE bool KeepsOtherLines(std::string_view before, std::string_view after) {
@@ -113,8 +131,7 @@ ORACLE bool KeepsOtherLines(std::string_view before, std::string_view after) {
         for (int d = 0; d <= Added; ++d) {
             if (i + d >= now.size()) continue;
             const std::string_view a = old[i], b = now[i + d];
-            const bool same = a == b,
-                       edit = !same && !KeyPart(a).empty() && KeyPart(a) == KeyPart(b);
+            const bool same = a == b, edit = !same && IsEditOf(a, b);
             for (int e = 0; e <= Edited; ++e) {
                 if (!reach[d][e]) continue;
                 if (same) next[d][e] = true;

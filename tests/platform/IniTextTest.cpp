@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/IniText.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
 using Platform::TIniSetting;
 
 namespace {
+
+std::string Blanks(size_t n) {
+    return std::string(n, ' ');
+}
 
 const TIniSetting Settings[] = {{"Options", "Computer Mode", "0"},
                                 {"Options", "Speed", "1900"},
@@ -41,12 +46,28 @@ TEST(IniTextTest, UpdatesInPlaceAndTellsWhatIsLost) {
         {"a last line ending in a carriage return", "[Wins]\r\nBlue=2\r",
          "[Wins]\r\nBlue=7\r\nRed=8\r\n[Options]\r\nComputer Mode=0\r\nSpeed=1900\r\n", false},
         {"a byte order mark alone", "\xEF\xBB\xBF", "\xEF\xBB\xBF" + stored, false},
+        // Lines the reader takes, at its limit: a value that would carry one past it is
+        // written anew as key and value.
+        {"a padded value that still fits", "[Options]\nSpeed=" + Blanks(4086) + "900\n",
+         "[Options]\nSpeed=" + Blanks(4086) + "1900\nComputer Mode=0\n[Wins]\nBlue=7\nRed=8\n",
+         false},
+        {"a padded value that would no longer fit", "[Options]\nSpeed=" + Blanks(4087) + "900\n",
+         "[Options]\nSpeed=1900\nComputer Mode=0\n[Wins]\nBlue=7\nRed=8\n", false},
+        {"an empty value with blanks after it, CRLF", "[Wins]\r\n Red = " + Blanks(4089) + "\r\n",
+         "[Wins]\r\nRed=8\r\nBlue=7\r\n[Options]\r\nComputer Mode=0\r\nSpeed=1900\r\n", false},
+        {"a long value that is no number", "[Wins]\nBlue=" + std::string(4091, 'x') + "\n",
+         "[Wins]\nBlue=7\nRed=8\n[Options]\nComputer Mode=0\nSpeed=1900\n", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Platform::TIniUpdate update = Platform::UpdateIniText(c.text, Settings);
         EXPECT_EQ(update.Text, c.updated);
         EXPECT_EQ(update.LosesText, c.losesText);
+        for (size_t begin = 0; begin < update.Text.size();) {
+            const size_t end = std::min(update.Text.find('\n', begin), update.Text.size());
+            EXPECT_LE(end - begin, Platform::MaxIniLine + 1) << "a line the reader skips";
+            begin = end + 1;
+        }
         const Platform::TIniUpdate again = Platform::UpdateIniText(update.Text, Settings);
         EXPECT_EQ(again.Text, update.Text) << "not a fixed point";
         EXPECT_FALSE(again.LosesText);
