@@ -3,10 +3,9 @@
 
 #include "platform/BackgroundFile.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramName.h"
 #include "platform/RegularFile.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <atomic>
 #include <cstdio>
 
@@ -24,17 +23,13 @@ TGamePlace GamePlace(const QByteArray& settingsPath) {
             name + ".game"};
 }
 
-QByteArray ProgramName() {
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
-}
-
 // A file that is no game the window could show is kept once, beside it, for whoever wants to
 // see what went wrong; the next start is a new game.
 void SetAside(Platform::TFolder& folder, const TGamePlace& place, const std::string& problem) {
     const QByteArray backup = place.Name + ".bak";
     const int error = folder.Rename(place.Name, backup);
     std::fprintf(stderr, "%s: the game kept in %s/%s was not taken up (%s); %s\n",
-                 ProgramName().constData(), place.Folder.constData(), place.Name.constData(),
+                 Platform::ProgramName(), place.Folder.constData(), place.Name.constData(),
                  problem.c_str(),
                  error == 0 ? ("it is now " + backup).constData()
                             : qUtf8Printable(Platform::ErrorText(error)));
@@ -45,7 +40,7 @@ void ReportKeepFailure(const QByteArray& path, int error) {
     static std::atomic<bool> told = false;
     if (told.exchange(true)) return;
     std::fprintf(stderr, "%s: the game in progress cannot be kept in %s: %s\n",
-                 ProgramName().constData(), path.constData(),
+                 Platform::ProgramName(), path.constData(),
                  qUtf8Printable(Platform::ErrorText(error)));
 }
 

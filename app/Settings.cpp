@@ -3,6 +3,8 @@
 
 #include "computer/PlaybackSpeed.h"
 #include "platform/ModalBoxes.h"
+#include "platform/ProgramName.h"
+#include "view/Texts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,39 +14,32 @@
 
 namespace {
 
-// What the player is told about the settings file, and why.
-namespace SettingsTexts {
-
-const QString NotSaved = QStringLiteral("Ayarlar Kaydedilemedi!");
-const QString NotRead = QStringLiteral("Ayarlar Okunamadı!");
-const QString DefaultsUsed =
-    QStringLiteral("Oyun varsayılan ayarlarla başladı; dosya olduğu gibi kalacak.");
-
+// Why, in the player's words.
 QString Reason(Platform::TFileProblem problem) {
     using Platform::TFileProblem;
     switch (problem) {
     case TFileProblem::NoPermission:
-        return QStringLiteral("Yazma izni yok.");
+        return Texts::NoWritePermission;
     case TFileProblem::NoReadPermission:
-        return QStringLiteral("Okuma izni yok.");
+        return Texts::NoReadPermission;
     case TFileProblem::DiskFull:
-        return QStringLiteral("Diskte yer kalmadı.");
+        return Texts::DiskFull;
     case TFileProblem::ReadOnlyFileSystem:
-        return QStringLiteral("Dosya sistemi salt okunur.");
+        return Texts::ReadOnlyFileSystem;
     case TFileProblem::NotRegularFile:
-        return QStringLiteral("Bu, normal bir dosya değil.");
+        return Texts::NotRegularFile;
     case TFileProblem::TooLarge:
-        return QStringLiteral("Dosya 1 MB sınırını aşıyor.");
+        return Texts::FileTooLarge;
     case TFileProblem::Unreadable:
-        return QStringLiteral("Dosya okunamadı.");
+        return Texts::FileUnreadable;
     case TFileProblem::FileInFolderPath:
-        return QStringLiteral("Klasörün yerinde bir dosya var.");
+        return Texts::FileInFolderPath;
     case TFileProblem::NoUserFolder:
-        return QStringLiteral("Kullanıcının ev klasörü bulunamadı.");
+        return Texts::NoHomeFolder;
     case TFileProblem::Other:
         break;
     }
-    return QStringLiteral("Dosya yazılamadı.");
+    return Texts::FileNotWritten;
 }
 
 // The headline, the file (when there is one) and the reason in brackets.
@@ -53,8 +48,6 @@ QString Message(const QString& headline, const Platform::TFileFailure& failure) 
     if (!failure.Path.isEmpty()) text += QFile::decodeName(failure.Path) + QLatin1Char('\n');
     return text + QLatin1Char('(') + Reason(failure.Problem) + QLatin1Char(')');
 }
-
-} // namespace SettingsTexts
 
 bool SameFailure(const Platform::TFileFailure& a, const Platform::TFileFailure& b) {
     return a.Path == b.Path && a.Problem == b.Problem;
@@ -74,7 +67,7 @@ void TMainForm::ReadSettings() {
     SettingsReadFailure = ini.ReadFailure();
     SettingsReadFailureTold = false;
     if (!SettingsReadFailure) return;
-    std::fprintf(stderr, "%s: settings not read from %s: %s\n", program_invocation_short_name,
+    std::fprintf(stderr, "%s: settings not read from %s: %s\n", Platform::ProgramName(),
                  SettingsReadFailure->Path.constData(),
                  qUtf8Printable(SettingsReadFailure->Detail));
     // Told once the window is up, over it; a run that ends before never shows the box.
@@ -83,9 +76,8 @@ void TMainForm::ReadSettings() {
         [this] {
             if (!SettingsReadFailure || EndingWithoutAsking) return;
             SettingsReadFailureTold = true;
-            Platform::ShowInformation(
-                this, SettingsTexts::Message(SettingsTexts::NotRead, *SettingsReadFailure) +
-                          QLatin1Char('\n') + SettingsTexts::DefaultsUsed);
+            Platform::ShowInformation(this, Message(Texts::SettingsNotRead, *SettingsReadFailure) +
+                                                QLatin1Char('\n') + Texts::DefaultsUsed);
         },
         Qt::QueuedConnection);
 }
@@ -100,10 +92,10 @@ void TMainForm::WriteSettings() {
     if (ini.UpdateFile(failure)) return;
 
     if (failure.Path.isEmpty())
-        std::fprintf(stderr, "%s: settings not saved: %s\n", program_invocation_short_name,
+        std::fprintf(stderr, "%s: settings not saved: %s\n", Platform::ProgramName(),
                      qUtf8Printable(failure.Detail));
     else
-        std::fprintf(stderr, "%s: settings not saved to %s: %s\n", program_invocation_short_name,
+        std::fprintf(stderr, "%s: settings not saved to %s: %s\n", Platform::ProgramName(),
                      failure.Path.constData(), qUtf8Printable(failure.Detail));
     // When the system ends the game nobody may be there to answer a box.
     if (EndingWithoutAsking || (qGuiApp && qGuiApp->isSavingSession())) return;
@@ -111,5 +103,5 @@ void TMainForm::WriteSettings() {
     if (SettingsReadFailureTold && SettingsReadFailure &&
         SameFailure(failure, *SettingsReadFailure))
         return;
-    Platform::ShowInformation(nullptr, SettingsTexts::Message(SettingsTexts::NotSaved, failure));
+    Platform::ShowInformation(nullptr, Message(Texts::SettingsNotSaved, failure));
 }

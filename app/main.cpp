@@ -5,6 +5,7 @@
 #include "platform/GraphicalDisplay.h"
 #include "platform/HelpViewer.h"
 #include "platform/Pictures.h"
+#include "platform/ProgramName.h"
 #include "platform/RegularFile.h"
 #include "view/Texts.h"
 
@@ -40,7 +41,7 @@ int main(int argc, char* argv[]) {
     });
     if (const int error = endSignals.Error())
         std::fprintf(stderr, "%s: SIGTERM, SIGHUP and SIGINT end the game at once: %s\n",
-                     program_invocation_short_name, qUtf8Printable(Platform::ErrorText(error)));
+                     Platform::ProgramName(), qUtf8Printable(Platform::ErrorText(error)));
     int status = 0;
     {
         TMainForm MainForm;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/GraphicalDisplay.h"
+#include "platform/ProgramName.h"
 
 #include <QtGlobal>
 #include <cstdio>
@@ -10,7 +11,6 @@ namespace Platform {
 namespace {
 
 QtMessageHandler toolkitHandler = nullptr;
-const char* programName = "zelvotavla";
 
 bool Named(const char* variable) {
     const char* value = std::getenv(variable);
@@ -18,7 +18,8 @@ bool Named(const char* variable) {
 }
 
 void SayNoDisplay(const char* why) {
-    std::fprintf(stderr, "%s: needs a graphical desktop (X11 or Wayland): %s\n", programName, why);
+    std::fprintf(stderr, "%s: needs a graphical desktop (X11 or Wayland): %s\n", ProgramName(),
+                 why);
 }
 
 // The toolkit's messages pass as ever; only its fatal one, which would dump core and advise
@@ -37,10 +38,6 @@ void WhileOpening(QtMsgType type, const QMessageLogContext& context, const QStri
 } // namespace
 
 bool ExpectDisplay(int argc, char* argv[]) {
-    if (argc > 0 && argv[0] && *argv[0]) {
-        const char* slash = std::strrchr(argv[0], '/');
-        programName = slash ? slash + 1 : argv[0];
-    }
     bool platformChosen = Named("QT_QPA_PLATFORM");
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)

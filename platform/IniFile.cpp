@@ -2,6 +2,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/IniText.h"
+#include "platform/ProgramName.h"
 #include "platform/RegularFile.h"
 
 #include <QCoreApplication>
@@ -251,8 +252,8 @@ void TIniFile::TState::KeepCopy() {
     }
     const int error = free.isEmpty() ? EEXIST : Folder.CreateNew(free, Text, File.Name);
     if (error == 0) return;
-    std::fprintf(stderr, "%s: no copy of the old settings kept beside %s: %s\n",
-                 program_invocation_short_name, Path.constData(), qUtf8Printable(ErrorText(error)));
+    std::fprintf(stderr, "%s: no copy of the old settings kept beside %s: %s\n", ProgramName(),
+                 Path.constData(), qUtf8Printable(ErrorText(error)));
 }
 
 bool TIniFile::UpdateFile(TFileFailure& failure) {

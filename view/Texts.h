@@ -177,6 +177,22 @@ inline const QString CloseQuestion = QStringLiteral("Tavlayi Kapamak Istiyormusu
 inline const QString HelpNotOpened = QStringLiteral("Yardim Dosyasi Açilamadi!\n%1\n(%2)");
 inline const QString HelpFileMissing = QStringLiteral("dosya yok");
 
+// The settings file: a headline, the file, the reason in brackets.
+inline const QString SettingsNotSaved = QStringLiteral("Ayarlar Kaydedilemedi!");
+inline const QString SettingsNotRead = QStringLiteral("Ayarlar Okunamadı!");
+inline const QString DefaultsUsed =
+    QStringLiteral("Oyun varsayılan ayarlarla başladı; dosya olduğu gibi kalacak.");
+inline const QString NoWritePermission = QStringLiteral("Yazma izni yok.");
+inline const QString NoReadPermission = QStringLiteral("Okuma izni yok.");
+inline const QString DiskFull = QStringLiteral("Diskte yer kalmadı.");
+inline const QString ReadOnlyFileSystem = QStringLiteral("Dosya sistemi salt okunur.");
+inline const QString NotRegularFile = QStringLiteral("Bu, normal bir dosya değil.");
+inline const QString FileTooLarge = QStringLiteral("Dosya 1 MB sınırını aşıyor.");
+inline const QString FileUnreadable = QStringLiteral("Dosya okunamadı.");
+inline const QString FileInFolderPath = QStringLiteral("Klasörün yerinde bir dosya var.");
+inline const QString NoHomeFolder = QStringLiteral("Kullanıcının ev klasörü bulunamadı.");
+inline const QString FileNotWritten = QStringLiteral("Dosya yazılamadı.");
+
 // The boxes' buttons.
 inline const QString Ok = QStringLiteral("Tamam");
 inline const QString Yes = QStringLiteral("Evet");
