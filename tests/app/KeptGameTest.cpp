@@ -188,6 +188,22 @@ TEST_F(KeptGameTest, TheComputerPlaysItsTurnAgainAsBefore) {
     EXPECT_TRUE(form->GameInProgress() == afterTurn);
 }
 
+// Two copies of the game at once keep their games in one file: the last to write wins.
+TEST_F(KeptGameTest, OfTwoCopiesTheLastToWriteWins) {
+    const Reached rolled = [](const TMainForm& f) { return HumanToPlay(f); };
+    Start();
+    auto second = std::make_unique<TMainForm>();
+    ASSERT_TRUE(PlayUntil(*form, true, 5, rolled).reached);
+    form->GameFile->Flush();
+    ASSERT_TRUE(PlayUntil(*second, false, 9, rolled).reached);
+    second->GameFile->Flush();
+    EXPECT_EQ(ReadFile(GameFile()).toStdString(), GameInProgressText(second->GameInProgress()));
+    form->KeepGame();
+    form->GameFile->Flush();
+    EXPECT_EQ(ReadFile(GameFile()).toStdString(), GameInProgressText(form->GameInProgress()));
+    second.reset();
+}
+
 // A damaged, truncated, older or foreign file gives a new game and is kept beside, once.
 TEST_F(KeptGameTest, ADamagedFileGivesANewGameAndIsSetAside) {
     Start();
