@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The real game killed in the middle of a turn comes back as it was: a roll and a stone played
-with the mouse, then SIGKILL once the game is on the disk; the next start shows the same window,
-pixel for pixel, and the stone can still be played on.
+"""The real game ended in the middle of a turn comes back as it was: a roll and a stone played
+with the mouse, then SIGTERM (as at logout) or SIGKILL once the game is on the disk; the next
+start shows the same window, pixel for pixel, with the same caption.
 
 Usage: test_game_comes_back.py ZELVOTAVLA_BINARY
 """
@@ -37,26 +37,24 @@ def roll_and_play_one(player, failures):
     return dice
 
 
-def main():
-    failures = []
-    program = copy_program(sys.argv[1])
+def end_and_start_again(binary, end, failures):
+    program = copy_program(binary)
     folder = program.parent
     kept = folder / (program.stem + ".game")
+    name = signal.Signals(end).name
     try:
         player = Player(program, home=folder)
         try:
-            dice = roll_and_play_one(player, failures)
-            if dice is None:
-                return report("game comes back", failures)
+            if roll_and_play_one(player, failures) is None:
+                return
             check(failures, wait_for(lambda: kept.exists() and "moves-left" in kept.read_text(),
-                                     timeout=5), "no game kept after the stone")
-            time.sleep(0.3)
+                                     timeout=5), f"{name}: no game kept after the stone")
             player.park_mouse()
             time.sleep(0.3)
             before = player.window_picture()
             caption = player.caption()
-            player.game.send_signal(signal.SIGKILL)
-            player.wait_exit(5)
+            player.game.send_signal(end)
+            player.wait_exit(10)
         finally:
             player.close()
 
@@ -67,15 +65,21 @@ def main():
             after = again.window_picture()
             difference = ImageChops.difference(before.convert("RGB"), after.convert("RGB"))
             check(failures, before.size == after.size and difference.getbbox() is None,
-                  f"the window differs after the restart: {difference.getbbox()} "
+                  f"{name}: the window differs after the restart: {difference.getbbox()} "
                   f"({before.size} against {after.size})")
             check(failures, again.caption() == caption,
-                  f"caption {again.caption()!r}, before the kill {caption!r}")
+                  f"{name}: caption {again.caption()!r}, before {caption!r}")
             check(failures, "not taken up" not in again.error_output(), again.error_output())
         finally:
             again.close()
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def main():
+    failures = []
+    for end in (signal.SIGTERM, signal.SIGKILL):
+        end_and_start_again(sys.argv[1], end, failures)
     return report("game comes back", failures)
 
 
