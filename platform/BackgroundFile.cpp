@@ -3,6 +3,8 @@
 
 #include "platform/RegularFile.h"
 
+#include <cerrno>
+
 namespace Platform {
 
 TBackgroundFile::TBackgroundFile(QByteArray folderPath, QByteArray fileName,
@@ -57,6 +59,11 @@ void TBackgroundFile::Run() {
         guard.unlock();
 
         TFolder place(folder);
+        // The per-user folder is made by the first save of the settings, at the end of the
+        // first run; the game is kept before that.
+        if (next == TRequest::Write && !place.IsOpen() && place.Error() == ENOENT &&
+            MakeFolders(folder) == 0)
+            place = TFolder(folder);
         const int error = next == TRequest::Write ? place.Replace(name, text) : place.Remove(name);
         if (error != 0 && report) report(folder + '/' + name, error);
 

@@ -246,6 +246,7 @@ int TFolder::WriteTemporary(const QByteArray& base, std::string_view bytes, QByt
 }
 
 int TFolder::Replace(const QByteArray& name, std::string_view bytes) {
+    if (Fd < 0) return OpenError; // not "something else is there"
     if (Inspect(name) == TNode::Other) return EEXIST;
     QByteArray temporary;
     if (const int error = WriteTemporary(name, bytes, temporary)) return error;

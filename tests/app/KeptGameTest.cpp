@@ -188,6 +188,19 @@ TEST_F(KeptGameTest, TheComputerPlaysItsTurnAgainAsBefore) {
     EXPECT_TRUE(form->GameInProgress() == afterTurn);
 }
 
+// Where the settings go to the per-user folder, which the first run's end makes, the game is
+// kept there from the first roll on.
+TEST_F(KeptGameTest, TheGameIsKeptInAPerUserFolderNotMadeYet) {
+    UseCandidates(folder.filePath(QStringLiteral("no such folder/zelvotavla.INI")), UserFolder());
+    Start();
+    ASSERT_FALSE(QFile::exists(UserFolder()));
+    ASSERT_TRUE(
+        PlayUntil(*form, true, 5, [](const TMainForm& f) { return HumanToPlay(f); }).reached);
+    form->GameFile->Flush();
+    EXPECT_EQ(ReadFile(UserFolder() + QStringLiteral("/zelvotavla.game")).toStdString(),
+              GameInProgressText(form->GameInProgress()));
+}
+
 // Two copies of the game at once keep their games in one file: the last to write wins.
 TEST_F(KeptGameTest, OfTwoCopiesTheLastToWriteWins) {
     const Reached rolled = [](const TMainForm& f) { return HumanToPlay(f); };
