@@ -21,6 +21,26 @@ struct TOwnFolder {
     ~TOwnFolder() { Platform::SetSettingsCandidates(previous); }
 };
 
+// Times each iteration of `step` (setup left out of the clock, as the benchmark's own pause
+// does), and gives the median and the worst in microseconds as counters.
+template <typename Setup, typename Step>
+void TimeEach(benchmark::State& state, Setup&& setup, Step&& step) {
+    std::vector<double> times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        setup();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        times.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["median_us"] = times[times.size() / 2];
+    state.counters["worst_us"] = times.back();
+}
+
 // A game in the middle: the opening with Red to play a 6-3, one stone played.
 void SetUpTurn(TMainForm& form) {
     form.NewGame();
@@ -31,25 +51,18 @@ void SetUpTurn(TMainForm& form) {
 }
 
 // What the keeping thread does for each state: the folder opened, the new file written,
-// synced and renamed over the old, the folder synced. Counters in microseconds over the iterations:
-// median and worst.
+// synced and renamed over the old, the folder synced.
 void BM_GameFileWrite(benchmark::State& state) {
     const TOwnFolder own;
     TMainForm form;
     SetUpTurn(form);
     const std::string text = GameInProgressText(form.GameInProgress());
-    std::vector<double> times;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        Platform::TFolder folder(QFile::encodeName(own.folder.path()));
-        benchmark::DoNotOptimize(folder.Replace("written.game", text));
-        times.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(times.begin(), times.end());
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["worst_us"] = times.back();
+    TimeEach(
+        state, [] {},
+        [&] {
+            Platform::TFolder folder(QFile::encodeName(own.folder.path()));
+            benchmark::DoNotOptimize(folder.Replace("written.game", text));
+        });
 }
 BENCHMARK(BM_GameFileWrite)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
@@ -60,22 +73,13 @@ void BM_DropAStone(benchmark::State& state) {
     TMainForm form;
     form.ComputerMode = false;
     if (state.range(0) == 0) form.GameFile.reset();
-    std::vector<double> times;
-    for (auto _ : state) {
-        state.PauseTiming();
-        SetUpTurn(form);
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        form.PickUpTopStone(8);
-        form.PutDownOn(2);
-        form.BoardEndDrag();
-        times.push_back(
-            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::sort(times.begin(), times.end());
-    state.counters["median_us"] = times[times.size() / 2];
-    state.counters["worst_us"] = times.back();
+    TimeEach(
+        state, [&] { SetUpTurn(form); },
+        [&] {
+            form.PickUpTopStone(8);
+            form.PutDownOn(2);
+            form.BoardEndDrag();
+        });
 }
 BENCHMARK(BM_DropAStone)->Arg(0)->Arg(1)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameInProgress.h"
+#include "support/Positions.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -7,18 +8,7 @@
 
 namespace {
 
-struct Stack {
-    int16_t place;
-    uint8_t color;
-    int16_t count;
-};
-
-constexpr Stack Opening[] = {
-    {6, Red, 5},  {8, Red, 3},   {13, Red, 5},  {24, Red, 2},
-    {1, Blue, 2}, {12, Blue, 5}, {17, Blue, 3}, {19, Blue, 5},
-};
-
-TGameInProgress Game(std::initializer_list<Stack> stacks, std::initializer_list<TDie> dice,
+TGameInProgress Game(std::initializer_list<Stones> stacks, std::initializer_list<TDie> dice,
                      int16_t movesLeft, bool blueTurn = false, bool computerMode = true) {
     TGameInProgress game;
     game.ComputerMode = computerMode;
@@ -26,14 +16,14 @@ TGameInProgress Game(std::initializer_list<Stack> stacks, std::initializer_list<
     game.MovesLeft = movesLeft;
     int i = 1;
     for (const TDie& die : dice) game.Dice[i++] = die;
-    for (const Stack& s : stacks) game.Points[s.place] = {s.color, s.count};
+    for (const Stones& s : stacks) game.Points[s.place] = {s.color, s.count};
     return game;
 }
 
 TGameInProgress OpeningGame(std::initializer_list<TDie> dice, int16_t movesLeft,
                             bool blueTurn = false, bool computerMode = true) {
     TGameInProgress game = Game({}, dice, movesLeft, blueTurn, computerMode);
-    for (const Stack& s : Opening) game.Points[s.place] = {s.color, s.count};
+    for (const Stones& s : NewGameStacks) game.Points[s.place] = {s.color, s.count};
     return game;
 }
 
