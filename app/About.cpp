@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/About.h"
 
-#include "platform/Pictures.h"
-#include "platform/WindowPlace.h"
+#include "platform/raster/Pictures.h"
+#include "platform/widgets/WindowPlace.h"
 #include "view/Texts.h"
 
 #include <QFont>

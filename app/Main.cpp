@@ -3,15 +3,15 @@
 
 #include "app/About.h"
 #include "computer/PlaybackSpeed.h"
-#include "platform/AccessibleRoles.h"
-#include "platform/BackgroundFile.h"
-#include "platform/GroupBox.h"
-#include "platform/HelpViewer.h"
-#include "platform/LineFrame.h"
-#include "platform/ModalBoxes.h"
-#include "platform/Pictures.h"
-#include "platform/Random.h"
-#include "platform/WindowPlace.h"
+#include "platform/access/AccessibleRoles.h"
+#include "platform/files/BackgroundFile.h"
+#include "platform/raster/Pictures.h"
+#include "platform/system/Random.h"
+#include "platform/widgets/GroupBox.h"
+#include "platform/widgets/HelpViewer.h"
+#include "platform/widgets/LineFrame.h"
+#include "platform/widgets/ModalBoxes.h"
+#include "platform/widgets/WindowPlace.h"
 #include "view/Texts.h"
 
 #include <QApplication>
@@ -140,16 +140,16 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::CreateComponents() {
-    Panel2 = new TLineFrame(this);
+    Panel2 = new Platform::TLineFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Board = new TImage(Panel2, QStringLiteral("Board"), 561, 453);
+    Board = new Platform::TImage(Panel2, QStringLiteral("Board"), 561, 453);
     Board->OnDblClick = [this] { SpeedButton2Click(); };
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFont(PanelFont());
 
-    Scores = new TGroupBox(Texts::ScoresBox.Caption, Panel1);
+    Scores = new Platform::TGroupBox(Texts::ScoresBox.Caption, Panel1);
     Scores->setObjectName(QStringLiteral("Scores"));
     Scores->setGeometry(1, 184, 67, 153);
     Label2 = MakeLabel(Scores, QStringLiteral("Label2"), Texts::BlueLabel.Caption, 8, 24);
@@ -157,7 +157,7 @@ void TMainForm::CreateComponents() {
     Label3 = MakeLabel(Scores, QStringLiteral("Label3"), Texts::RedLabel.Caption, 8, 72);
     RedWinsLbl = MakeLabel(Scores, QStringLiteral("RedWinsLbl"), QString(), 8, 94);
 
-    Moves = new TGroupBox(Texts::DiceBox.Caption, Panel1);
+    Moves = new Platform::TGroupBox(Texts::DiceBox.Caption, Panel1);
     Moves->setObjectName(QStringLiteral("Moves"));
     Moves->setGeometry(1, 344, 67, 81);
     MovesLbl = MakeLabel(Moves, QStringLiteral("MovesLbl"), QString(), 7, 24);
@@ -237,18 +237,18 @@ void TMainForm::NameComponents() {
 }
 
 void TMainForm::CreateHiddenPictures() {
-    SaveImage = new TImage(this, QStringLiteral("SaveImage"), 38, 38);
-    RedStone = new TImage(this, QStringLiteral("RedStone"), 38, 38);
-    BlueStone = new TImage(this, QStringLiteral("BlueStone"), 38, 38);
-    MaskImage = new TImage(this, QStringLiteral("MaskImage"), 38, 38);
-    TImage** dice[] = {&Dice1, &Dice2, &Dice3, &Dice4, &Dice5, &Dice6};
+    SaveImage = new Platform::TImage(this, QStringLiteral("SaveImage"), 38, 38);
+    RedStone = new Platform::TImage(this, QStringLiteral("RedStone"), 38, 38);
+    BlueStone = new Platform::TImage(this, QStringLiteral("BlueStone"), 38, 38);
+    MaskImage = new Platform::TImage(this, QStringLiteral("MaskImage"), 38, 38);
+    Platform::TImage** dice[] = {&Dice1, &Dice2, &Dice3, &Dice4, &Dice5, &Dice6};
     for (int value = 1; value <= 6; ++value) {
         const QString name = QStringLiteral("Dice%1").arg(value);
-        TImage* picture = new TImage(this, name, 40, 40);
+        Platform::TImage* picture = new Platform::TImage(this, name, 40, 40);
         picture->LoadPicture(QStringLiteral(":/%1.png").arg(name));
         *dice[value - 1] = picture;
     }
-    for (TImage* hidden :
+    for (Platform::TImage* hidden :
          {SaveImage, RedStone, BlueStone, MaskImage, Dice1, Dice2, Dice3, Dice4, Dice5, Dice6})
         hidden->hide();
     DrawStonePictures();

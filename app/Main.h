@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/FilePlaces.h"
 #include "game/GameInProgress.h"
 #include "game/GameTypes.h"
-#include "platform/ImageControl.h"
-#include "platform/IniFile.h"
+#include "platform/files/IniFile.h"
+#include "platform/widgets/Image.h"
 #include "view/StoneCutouts.h"
+#include "view/ViewTypes.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -36,7 +38,7 @@ class TMainForm : public QWidget {
     // The window's controls, in the order of its layout: the board, then the panel down the
     // right edge.
     QFrame* Panel2; // the sunken frame around the board
-    TImage* Board;
+    Platform::TImage* Board;
     QFrame* Panel1; // the panel down the right edge
     QToolButton* NewBtn;
     QToolButton* AboutBtn;
@@ -57,16 +59,16 @@ class TMainForm : public QWidget {
     QScrollBar* ScrollBar1;    // the computer's speed (computer/PlaybackSpeed.h)
 
     // Hidden pictures and the playback timer.
-    TImage* SaveImage; // the board under a carried stone, put back as it moves on
-    TImage* RedStone;  // a carried stone, on black
-    TImage* BlueStone;
-    TImage* MaskImage; // black where a carried stone covers the board
-    TImage* Dice1;     // the faces of a die, one to six
-    TImage* Dice2;
-    TImage* Dice3;
-    TImage* Dice4;
-    TImage* Dice5;
-    TImage* Dice6;
+    Platform::TImage* SaveImage; // the board under a carried stone, put back as it moves on
+    Platform::TImage* RedStone;  // a carried stone, on black
+    Platform::TImage* BlueStone;
+    Platform::TImage* MaskImage; // black where a carried stone covers the board
+    Platform::TImage* Dice1;     // the faces of a die, one to six
+    Platform::TImage* Dice2;
+    Platform::TImage* Dice3;
+    Platform::TImage* Dice4;
+    Platform::TImage* Dice5;
+    Platform::TImage* Dice6;
     QTimer* Timer1; // steps the computer's playback (computer/Playback.cpp)
 
     // The window's own events and the panel's commands.
@@ -96,9 +98,6 @@ class TMainForm : public QWidget {
     void ReadSettings();
     void WriteSettings();
 
-    // The file of the game in progress, beside the settings file (app/GameFile.cpp).
-    void BringBackKeptGame();
-
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,35 +110,51 @@ class TMainForm : public QWidget {
     void NameComponents();
     void FormCreate();
     void SizeWindow();
-    Platform::TSettingsFile SettingsFile;
+    TSettingsFile SettingsFile;
     std::optional<Platform::TFileFailure> SettingsReadFailure; // of the file read at start
     bool SettingsReadFailureTold = false;
     bool EndingWithoutAsking = false;
 
   public:
     // The game's own fields start at zero; the controls above are made by the constructor.
+
+    // The position and the turn (game/).
     TPoints Points{};
-    uint8_t DragColor = 0;
-    int16_t DragFrom = 0;
-    int16_t MovesLeft = 0;
     TDice Dice{};
-    int16_t PlanCount = 0;
-    TPlan Plan{};
-    bool FirstMove = false;
-    TTargets Targets{};
-    TSmallPoint StonePos{};
-    TSmallPoint GrabOffset{};
-    bool Highlight = false;
-    bool StackAtRim = false;
-    bool AllHome = false;
-    bool GameOver = false;
+    int16_t MovesLeft = 0; // dice still to play; 0 before the roll
     bool BlueTurn = false;
-    bool ComputerPlaying = false;
-    bool ComputerMode = false;
-    int16_t AnimStep = 0;
-    QString ModeText;
+    bool GameOver = false;
+    bool ComputerMode = false; // Blue is the computer
+    // Every stone of the side to move is in its home board. A cache of the position: CkAllHome
+    // refreshes it, and CanBearBlue, CanBearRed and so MoveTarget read it, so it is refreshed
+    // after every change of Points before the rules are asked again.
+    bool AllHome = false;
+
+    // The score and the caption's mode (game/Winner.cpp, view/StatusTexts.cpp).
     int16_t BlueWins = 0;
     int16_t RedWins = 0;
+    QString ModeText;
+
+    // The computer's turn (computer/): its plan and its playback on the board.
+    bool ComputerPlaying = false;
+    bool FirstMove = false; // the computer's first move, from its opening table, is still to come
+    int16_t PlanCount = 0;
+    TPlan Plan{};
+    int16_t AnimStep = 0; // the playback's tick within a move: source, target, then the move
+
+    // The stone being carried, by the mouse or the keys (view/DragDrop.cpp).
+    uint8_t DragColor = 0;
+    int16_t DragFrom = 0;
+    TTargets Targets{}; // where each die takes it, worked out at the pick-up
+    TSmallPoint StonePos{};
+    TSmallPoint GrabOffset{};
+
+    // Switches of the drawing, each switched back at once by whoever sets it: DrawPoint paints
+    // a place white while Highlight is on (the playback lights places that way); StoneToXY
+    // stacks from a row's rim while StackAtRim is on, which it is from the window's creation
+    // but while DrawLifted draws an upper place whose carried stone emptied a layer.
+    bool Highlight = false;
+    bool StackAtRim = false;
 
     // Game state and new game (game/NewGame.cpp).
     void NewGame();
@@ -166,7 +181,8 @@ class TMainForm : public QWidget {
     void CkWinner();
     void ClearBtnClick();
 
-    // The game in progress, kept in a file of its own while it lasts (game/KeepGame.cpp).
+    // The game in progress, kept in a file of its own while it lasts (game/KeptGame.cpp).
+    void BringBackKeptGame();
     TGameInProgress GameInProgress() const;
     void ContinueGame(const TGameInProgress& game);
     void ResumeTurn();
@@ -234,12 +250,12 @@ class TMainForm : public QWidget {
     void DrawStone(int16_t X, int16_t Y, uint8_t C);
     void DrawHomeStones(int16_t P);
     void DrawDice();
-    TImage* DieFace(int16_t value) const;
+    Platform::TImage* DieFace(int16_t value) const;
     void DrawStonePictures();
     void DrawEmptyBoard();
     // The board with nothing on it, at the board's pixel ratio, and the stones DrawBoard puts
     // on it.
-    TCutout EmptyBoard;
+    Platform::TCutout EmptyBoard;
     TStoneCutouts StoneCutouts;
 
     // The window's screen changed its pixel ratio (view/PixelRatio.cpp).

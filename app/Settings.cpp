@@ -2,15 +2,13 @@
 #include "app/Main.h"
 
 #include "computer/PlaybackSpeed.h"
-#include "platform/ModalBoxes.h"
-#include "platform/ProgramName.h"
+#include "platform/system/ProgramName.h"
+#include "platform/widgets/ModalBoxes.h"
 #include "view/Texts.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
-#include <cerrno>
-#include <cstdio>
 
 namespace {
 
@@ -56,8 +54,8 @@ bool SameFailure(const Platform::TFileFailure& a, const Platform::TFileFailure& 
 } // namespace
 
 void TMainForm::ReadSettings() {
-    SettingsFile = Platform::ChooseSettingsFile();
-    const Platform::TIniFile ini(SettingsFile);
+    SettingsFile = ChooseSettingsFile();
+    const Platform::TIniFile ini(SettingsFile.Path, SettingsFile.StartFrom, MaxSettingsFile);
     ComputerMode = ini.ReadBool("Options", "Computer Mode", true);
     // The scroll bar brings the speed into its range and sets the timer through its change event.
     ScrollBar1->setValue(ini.ReadInteger("Options", "Speed", PlaybackSpeed::Default));
@@ -67,9 +65,8 @@ void TMainForm::ReadSettings() {
     SettingsReadFailure = ini.ReadFailure();
     SettingsReadFailureTold = false;
     if (!SettingsReadFailure) return;
-    std::fprintf(stderr, "%s: settings not read from %s: %s\n", Platform::ProgramName(),
-                 SettingsReadFailure->Path.constData(),
-                 qUtf8Printable(SettingsReadFailure->Detail));
+    Platform::PrintError("settings not read from %s: %s", SettingsReadFailure->Path.constData(),
+                         qUtf8Printable(SettingsReadFailure->Detail));
     // Told once the window is up, over it; a run that ends before never shows the box.
     QMetaObject::invokeMethod(
         this,
@@ -83,7 +80,7 @@ void TMainForm::ReadSettings() {
 }
 
 void TMainForm::WriteSettings() {
-    Platform::TIniFile ini(SettingsFile);
+    Platform::TIniFile ini(SettingsFile.Path, SettingsFile.StartFrom, MaxSettingsFile);
     ini.WriteBool("Options", "Computer Mode", ComputerMode);
     ini.WriteInteger("Options", "Speed", static_cast<int16_t>(ScrollBar1->value()));
     ini.WriteInteger("Wins", "Blue", BlueWins);
@@ -92,11 +89,10 @@ void TMainForm::WriteSettings() {
     if (ini.UpdateFile(failure)) return;
 
     if (failure.Path.isEmpty())
-        std::fprintf(stderr, "%s: settings not saved: %s\n", Platform::ProgramName(),
-                     qUtf8Printable(failure.Detail));
+        Platform::PrintError("settings not saved: %s", qUtf8Printable(failure.Detail));
     else
-        std::fprintf(stderr, "%s: settings not saved to %s: %s\n", Platform::ProgramName(),
-                     failure.Path.constData(), qUtf8Printable(failure.Detail));
+        Platform::PrintError("settings not saved to %s: %s", failure.Path.constData(),
+                             qUtf8Printable(failure.Detail));
     // When the system ends the game nobody may be there to answer a box.
     if (EndingWithoutAsking || (qGuiApp && qGuiApp->isSavingSession())) return;
     // The player heard of it at the start already.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Windlg.h"
 
-#include "platform/WindowPlace.h"
+#include "platform/widgets/WindowPlace.h"
 #include "view/Texts.h"
 
 #include <QFont>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/FilePlaces.h"
 #include "app/Main.h"
-#include "platform/BackgroundFile.h"
-#include "platform/IniFile.h"
-#include "platform/RegularFile.h"
+#include "platform/files/BackgroundFile.h"
+#include "platform/files/Folder.h"
+#include "platform/files/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,9 +17,9 @@ namespace {
 // The game's files in a folder of the benchmark's own, on the disk of the working folder.
 struct TOwnFolder {
     QTemporaryDir folder{QStringLiteral("keep-game-bench-XXXXXX")};
-    Platform::TSettingsCandidates previous = Platform::SetSettingsCandidates(
+    TSettingsCandidates previous = SetSettingsCandidates(
         {folder.filePath(QStringLiteral("zelvotavla.INI")), folder.filePath(QStringLiteral("u"))});
-    ~TOwnFolder() { Platform::SetSettingsCandidates(previous); }
+    ~TOwnFolder() { SetSettingsCandidates(previous); }
 };
 
 // Times each iteration of `step` (setup left out of the clock, as the benchmark's own pause

@@ -2,7 +2,7 @@
 #include "app/Main.h"
 #include "support/SeededGames.h"
 
-#include "platform/ModalBoxes.h"
+#include "platform/widgets/ModalBoxes.h"
 
 #include <QDialog>
 #include <algorithm>

@@ -1,7 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/GameTypes.h"
+#include <cstdint>
+
+// One entry of the computer's opening table: a move of ValueA from FromA, then one of ValueB
+// from FromB.
+struct TOpening {
+    int16_t ValueA;
+    int16_t ValueB;
+    int16_t FromA;
+    int16_t FromB;
+};
 
 // Blue's first move of a game, for every roll. Entries 10, 14 and 17 are second choices for
 // 6-4, 6-3 and 6-2, reached only when Red has made a point where the first choice lands.

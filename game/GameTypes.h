@@ -33,25 +33,6 @@ struct TMove {
     int16_t To;
 };
 
-struct TTarget {
-    int16_t Point;
-    int16_t Die;
-};
-
-// One entry of the computer's opening table: a move of ValueA from FromA, then one of ValueB
-// from FromB.
-struct TOpening {
-    int16_t ValueA;
-    int16_t ValueB;
-    int16_t FromA;
-    int16_t FromB;
-};
-
-struct TSmallPoint {
-    int16_t X;
-    int16_t Y;
-};
-
 // A fixed array indexed Lo..Hi, as the board (-1..26) and the dice (1..4) are numbered.
 // Debug builds stop on an index outside the range instead of reading past the storage.
 template <typename T, int Lo, int Hi> class TRangeArray {
@@ -75,4 +56,3 @@ template <typename T, int Lo, int Hi> class TRangeArray {
 using TPoints = TRangeArray<TPointInfo, RedTray, BlueTray>;
 using TDice = TRangeArray<TDie, 1, 4>;
 using TPlan = TRangeArray<TMove, 1, 4>;
-using TTargets = TRangeArray<TTarget, 1, 4>;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
-#include "platform/ModalBoxes.h"
-#include "platform/Random.h"
+#include "platform/system/Random.h"
+#include "platform/widgets/ModalBoxes.h"
 #include "view/Texts.h"
 
 void TMainForm::SpeedButton2Click() {

@@ -2,7 +2,7 @@
 #include "app/Main.h"
 #include "app/Windlg.h"
 
-#include "platform/ModalBoxes.h"
+#include "platform/widgets/ModalBoxes.h"
 #include "view/StatusTexts.h"
 #include "view/Texts.h"
 

@@ -40,7 +40,7 @@ void EachTrayStone(int16_t P, int16_t count, const TStonePainter& paint) {
 // the board's last pixel column and what lies past the right and bottom edges, which no place
 // covers: the device pixels a fractional ratio leaves there, and whatever a stone carried over
 // the edge left behind.
-void DrawFrame(TCanvas& canvas) {
+void DrawFrame(Platform::TCanvas& canvas) {
     constexpr int outside = -1, below = BoardHeight + 2;
     canvas.SetColor(Aqua);
     canvas.Rectangle(BoardWidth - 1, outside, BoardWidth + 2, below);
@@ -54,7 +54,7 @@ void DrawFrame(TCanvas& canvas) {
 
 // A place without its stones: a tray, or the background of a bar or a point and a point's
 // triangle.
-void DrawEmptyPlace(TCanvas& canvas, int16_t P, bool highlight) {
+void DrawEmptyPlace(Platform::TCanvas& canvas, int16_t P, bool highlight) {
     if (P == RedTray || P == BlueTray) {
         canvas.SetColor(highlight ? White : Aqua);
         if (P == BlueTray)
@@ -94,7 +94,7 @@ void TMainForm::DrawStones(int16_t P) {
 }
 
 void TMainForm::DrawHomeStones(int16_t P) {
-    TCanvas& canvas = Board->Canvas;
+    Platform::TCanvas& canvas = Board->Canvas;
     DrawEmptyPlace(canvas, P, Highlight);
     EachTrayStone(P, Points[P].Count, [&canvas](int X, int Y, TStonePose pose, uint8_t C) {
         DrawStoneShape(canvas, X, Y, pose, C);
@@ -115,7 +115,7 @@ void TMainForm::DrawPoint(int16_t P) {
 // board is not highlighted, so a highlighted board is drawn from scratch; so is one whose empty
 // board is not made yet for the bitmap's size and ratio.
 void TMainForm::DrawBoard() {
-    TCanvas& canvas = Board->Canvas;
+    Platform::TCanvas& canvas = Board->Canvas;
     TellChangedPlaces();
     if (Highlight || !EmptyBoard.Fits(Board->Picture)) {
         DrawBoardFromScratch();
@@ -138,7 +138,7 @@ void TMainForm::DrawBoardFromScratch() {
 
 // At the board's pixel ratio; drawn again with the other pictures when the ratio changes.
 void TMainForm::DrawEmptyBoard() {
-    EmptyBoard.Draw(Board->Picture, [](TCanvas& canvas) {
+    EmptyBoard.Draw(Board->Picture, [](Platform::TCanvas& canvas) {
         DrawFrame(canvas);
         for (int16_t P = RedTray; P <= BlueTray; ++P) DrawEmptyPlace(canvas, P, false);
     });
@@ -147,7 +147,7 @@ void TMainForm::DrawEmptyBoard() {
 void TMainForm::DrawDice() {
     int X = BlueTurn ? BlueDiceLeft : RedDiceLeft;
     for (int i = 1; i <= 2; ++i) {
-        if (const TImage* picture = DieFace(Dice[i].Value)) {
+        if (const Platform::TImage* picture = DieFace(Dice[i].Value)) {
             const int w = picture->width();
             const int h = picture->height();
             const int Y = UpperTip + (LowerTip - UpperTip - h) / 2;
@@ -158,8 +158,8 @@ void TMainForm::DrawDice() {
 }
 
 // The picture of a die's face, none for a die not yet rolled.
-TImage* TMainForm::DieFace(int16_t value) const {
-    const std::array<TImage*, 6> faces{Dice1, Dice2, Dice3, Dice4, Dice5, Dice6};
+Platform::TImage* TMainForm::DieFace(int16_t value) const {
+    const std::array<Platform::TImage*, 6> faces{Dice1, Dice2, Dice3, Dice4, Dice5, Dice6};
     return value >= 1 && value <= 6 ? faces[value - 1] : nullptr;
 }
 

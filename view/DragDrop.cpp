@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
-#include "platform/AccessibleImage.h"
-#include "platform/ModalBoxes.h"
+#include "platform/access/AccessibleImage.h"
+#include "platform/widgets/ModalBoxes.h"
 #include "view/BoardGeometry.h"
 #include "view/Texts.h"
 
@@ -27,8 +27,8 @@ void TMainForm::InstallBoardDrag() {
 
 // At the board's pixel ratio, so they are as sharp as the stone they carry.
 void TMainForm::LoadHandCursors() {
-    TImage::LoadDragCursors(QStringLiteral("OPENHAND"), QStringLiteral("GRABHAND"),
-                            Board->PixelRatio());
+    Platform::TImage::LoadDragCursors(QStringLiteral("OPENHAND"), QStringLiteral("GRABHAND"),
+                                      Board->PixelRatio());
 }
 
 // Only the top stone, the last one drawn, can be taken; a tray's stones never pass the test
@@ -132,13 +132,13 @@ void TMainForm::DrawLifted(int16_t P) {
 void TMainForm::DrawCarried(TSmallPoint at) {
     const QSize size = SaveImage->size();
     const QRect whole(QPoint(0, 0), size);
-    TCanvas& canvas = Board->Canvas;
+    Platform::TCanvas& canvas = Board->Canvas;
     SaveImage->Canvas.CopyRect(whole, Board->Picture, Block(at, size));
-    canvas.CopyMode = TCopyMode::And;
+    canvas.CopyMode = Platform::TCopyMode::And;
     canvas.CopyRect(Block(at, size), MaskImage->Picture, whole);
-    canvas.CopyMode = TCopyMode::Paint;
+    canvas.CopyMode = Platform::TCopyMode::Paint;
     canvas.CopyRect(Block(at, size), (DragColor == Red ? RedStone : BlueStone)->Picture, whole);
-    canvas.CopyMode = TCopyMode::Copy;
+    canvas.CopyMode = Platform::TCopyMode::Copy;
 }
 
 void TMainForm::BoardDragDrop(int X, int Y) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
-#include "platform/AccessibleImage.h"
+#include "platform/access/AccessibleImage.h"
 #include "view/BoardGeometry.h"
 #include "view/Texts.h"
 

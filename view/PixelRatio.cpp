@@ -26,7 +26,8 @@ void TMainForm::FormPixelRatioChange() {
 // stone being carried is lifted again, so the drag goes on where it was.
 void TMainForm::UsePixelRatio(qreal ratio) {
     if (ratio == Board->PixelRatio()) return;
-    for (TImage* picture : findChildren<TImage*>()) picture->SetPixelRatio(ratio);
+    for (Platform::TImage* picture : findChildren<Platform::TImage*>())
+        picture->SetPixelRatio(ratio);
     DrawStonePictures();
     DrawEmptyBoard();
     LoadHandCursors();

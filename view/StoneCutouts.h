@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/Cutout.h"
+#include "platform/raster/Cutout.h"
 #include "view/StoneShape.h"
 
 #include <cstdint>
@@ -13,14 +13,14 @@ class TStoneCutouts {
   public:
     // The cut-out of the stone with its box's corner at X, Y on a bitmap of the ratio, to put
     // down there; it stays valid while only stones of that ratio are asked for.
-    const TCutout& Of(qreal ratio, int X, int Y, TStonePose pose, uint8_t player);
+    const Platform::TCutout& Of(qreal ratio, int X, int Y, TStonePose pose, uint8_t player);
 
   private:
     struct TEntry {
         qreal ratio;
         TStonePose pose;
         uint8_t player;
-        TCutout cutout;
+        Platform::TCutout cutout;
     };
     std::deque<TEntry> entries; // stable: a board keeps references to many at once
 };

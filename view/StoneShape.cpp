@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/StoneShape.h"
 #include "game/GameTypes.h"
-#include "platform/DeviceScale.h"
+#include "platform/raster/DeviceScale.h"
 #include "view/BoardColors.h"
 #include "view/BoardGeometry.h"
 
@@ -10,9 +10,9 @@ using namespace BoardGeometry;
 
 // Every stone one picture at a ratio, wherever its box falls on the device pixels: the sizes
 // are those of the narrowest box, so at a fractional ratio no stone comes out a pixel taller.
-void DrawStoneShape(TCanvas& canvas, int X, int Y, TStonePose pose, const QColor& rim,
+void DrawStoneShape(Platform::TCanvas& canvas, int X, int Y, TStonePose pose, const QColor& rim,
                     const QColor& face) {
-    const TDeviceScale scale{canvas.Ratio()};
+    const Platform::TDeviceScale scale{canvas.Ratio()};
     const int size = scale.Narrowest(StoneSize), drop = scale.Narrowest(RimDrop);
     const QSize ellipse(size, size - drop);
     const QPoint corner(X, Y), lower(0, drop), upper(0, 0);
@@ -22,7 +22,7 @@ void DrawStoneShape(TCanvas& canvas, int X, int Y, TStonePose pose, const QColor
     canvas.Ellipse(corner, pose == TStonePose::Standing ? upper : lower, ellipse);
 }
 
-void DrawStoneShape(TCanvas& canvas, int X, int Y, TStonePose pose, uint8_t player) {
+void DrawStoneShape(Platform::TCanvas& canvas, int X, int Y, TStonePose pose, uint8_t player) {
     if (player == Red)
         DrawStoneShape(canvas, X, Y, pose, Maroon, Fuchsia);
     else

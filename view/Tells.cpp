@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
-#include "platform/AccessibleImage.h"
-#include "platform/Announcer.h"
+#include "platform/access/AccessibleImage.h"
+#include "platform/access/Announcer.h"
 #include "view/BoardGeometry.h"
 #include "view/Texts.h"
 

@@ -3,9 +3,9 @@
 
 #include "app/About.h"
 #include "app/Windlg.h"
-#include "platform/HelpViewer.h"
-#include "platform/ModalBoxes.h"
-#include "platform/WindowPlace.h"
+#include "platform/widgets/HelpViewer.h"
+#include "platform/widgets/ModalBoxes.h"
+#include "platform/widgets/WindowPlace.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/EndSignals.h"
+#include "platform/system/EndSignals.h"
 #include "support/SettingsFixture.h"
 
 #include <QApplication>

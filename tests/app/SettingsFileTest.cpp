@@ -207,13 +207,13 @@ TEST_F(SettingsFileTest, ADirectoryInPlaceOfTheFileIsLeftAlone) {
 
 TEST_F(SettingsFileTest, AFileNearTheSizeLimitKeepsEveryLine) {
     QByteArray file = "[Options]\nComputer Mode=0\nSpeed=900\n[Wins]\nBlue=1\nRed=2\n";
-    for (int section = 0; file.size() < qsizetype(Platform::MaxSettingsFile) - 1000; ++section) {
+    for (int section = 0; file.size() < qsizetype(MaxSettingsFile) - 1000; ++section) {
         file += "[Section" + QByteArray::number(section) + "]\n";
         for (int key = 0; key < 50; ++key)
             file +=
                 "Key" + QByteArray::number(key) + "=value " + QByteArray::number(section) + "\n";
     }
-    ASSERT_LE(file.size(), qsizetype(Platform::MaxSettingsFile));
+    ASSERT_LE(file.size(), qsizetype(MaxSettingsFile));
     WriteFile(Beside(), file);
     Start();
     EXPECT_FALSE(form->ComputerMode);

@@ -306,7 +306,7 @@ TEST_F(SettingsPlacesTest, ThePerUserPlaceFollowsTheXdgRules) {
                 };
                 set("XDG_CONFIG_HOME", c.xdg);
                 set("HOME", c.home);
-                const Platform::TSettingsFile file = Platform::ChooseSettingsFile();
+                const TSettingsFile file = ChooseSettingsFile();
                 std::string expected;
                 const std::string app = QCoreApplication::applicationName().toStdString();
                 if (c.place && std::string(c.place) == "PASSWD")

@@ -80,8 +80,8 @@ TEST_F(SettingsReadFaultsTest, AFilePastTheLimitIsToldOnceAndLeftAlone) {
         switch (c.make) {
         case TMake::OneByteOver: {
             QByteArray big = settings + "[Notes]\n";
-            big += QByteArray(qsizetype(Platform::MaxSettingsFile) - big.size() - 1, 'n') + "\n\n";
-            ASSERT_EQ(big.size(), qsizetype(Platform::MaxSettingsFile) + 1);
+            big += QByteArray(qsizetype(MaxSettingsFile) - big.size() - 1, 'n') + "\n\n";
+            ASSERT_EQ(big.size(), qsizetype(MaxSettingsFile) + 1);
             WriteFile(file, big);
             break;
         }
@@ -134,7 +134,7 @@ TEST_F(SettingsReadFaultsTest, AFilePastTheLimitIsToldOnceAndLeftAlone) {
 // reason and the file stays readable.
 TEST_F(SettingsReadFaultsTest, ASaveNeverMakesAFilePastTheLimit) {
     QByteArray file = "[Notes]\n";
-    file += QByteArray(qsizetype(Platform::MaxSettingsFile) - file.size() - 20, 'n') + "\n";
+    file += QByteArray(qsizetype(MaxSettingsFile) - file.size() - 20, 'n') + "\n";
     WriteFile(Beside(), file);
     StartAndShow();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/FormFixture.h"
 
-#include "platform/ModalBoxes.h"
+#include "platform/widgets/ModalBoxes.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>

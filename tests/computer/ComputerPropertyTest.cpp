@@ -2,8 +2,8 @@
 #include "support/RandomPlay.h"
 #include "support/RandomPositions.h"
 
-#include "platform/ModalBoxes.h"
-#include "platform/Random.h"
+#include "platform/system/Random.h"
+#include "platform/widgets/ModalBoxes.h"
 
 #include <QDialog>
 #include <QMessageBox>

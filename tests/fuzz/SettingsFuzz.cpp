@@ -7,10 +7,11 @@
 // a single input replays both paths) also goes through the real file and the game: the game
 // comes up with values it can use, and a save that drops text keeps one copy of the old file,
 // however often the same file is saved.
+#include "app/FilePlaces.h"
 #include "app/Main.h"
-#include "platform/IniFile.h"
-#include "platform/IniText.h"
-#include "platform/ModalBoxes.h"
+#include "platform/files/IniFile.h"
+#include "platform/files/IniText.h"
+#include "platform/widgets/ModalBoxes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -229,7 +230,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     Folder = new QTemporaryDir((QFileInfo(inMemory).isWritable() ? inMemory : QDir::tempPath()) +
                                QStringLiteral("/zelvotavla-fuzz-XXXXXX"));
     std::atexit([] { delete Folder; });
-    Platform::SetSettingsCandidates({SettingsPath(), Folder->filePath(QStringLiteral("user"))});
+    SetSettingsCandidates({SettingsPath(), Folder->filePath(QStringLiteral("user"))});
     Platform::SetModalRunner([](QDialog&) { return 0; });
     Form = new TMainForm;
     return 0;

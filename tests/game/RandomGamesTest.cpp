@@ -2,8 +2,8 @@
 #include "support/FormFixture.h"
 #include "support/RandomPlay.h"
 
-#include "platform/ModalBoxes.h"
-#include "platform/Random.h"
+#include "platform/system/Random.h"
+#include "platform/widgets/ModalBoxes.h"
 
 #include <QDialog>
 #include <random>

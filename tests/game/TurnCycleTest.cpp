@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/FormFixture.h"
 
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 
 namespace {
 const QString Blocked = QStringLiteral("Gele,koçum gele!");

@@ -2,7 +2,7 @@
 #include "support/FormFixture.h"
 
 #include "app/Windlg.h"
-#include "platform/ModalBoxes.h"
+#include "platform/widgets/ModalBoxes.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -7,25 +7,25 @@
 
 namespace MouseDrag {
 
-void Press(TImage* board, QPoint at) {
+void Press(Platform::TImage* board, QPoint at) {
     QTest::mousePress(board, Qt::LeftButton, {}, at);
 }
 
-void MoveTo(TImage* board, QPoint to) {
+void MoveTo(Platform::TImage* board, QPoint to) {
     QTest::mouseMove(board, to);
 }
 
-void Release(TImage* board, QPoint at) {
+void Release(Platform::TImage* board, QPoint at) {
     QTest::mouseRelease(board, Qt::LeftButton, {}, at);
 }
 
-void Drag(TImage* board, QPoint from, QPoint to, int steps) {
+void Drag(Platform::TImage* board, QPoint from, QPoint to, int steps) {
     Press(board, from);
     for (int i = 1; i <= steps; ++i) MoveTo(board, from + (to - from) * i / steps);
     Release(board, to);
 }
 
-void DoubleClick(TImage* board, QPoint at) {
+void DoubleClick(Platform::TImage* board, QPoint at) {
     Press(board, at);
     Release(board, at);
     QTest::mouseDClick(board, Qt::LeftButton, {}, at);

@@ -9,13 +9,13 @@
 // control exactly as a real press, move and release would, also outside its rectangle.
 namespace MouseDrag {
 
-void Press(TImage* board, QPoint at);
-void MoveTo(TImage* board, QPoint to);
-void Release(TImage* board, QPoint at);
+void Press(Platform::TImage* board, QPoint at);
+void MoveTo(Platform::TImage* board, QPoint to);
+void Release(Platform::TImage* board, QPoint at);
 // Press, then `steps` moves along the line to `to` (the last one on it), then release there.
-void Drag(TImage* board, QPoint from, QPoint to, int steps = 4);
+void Drag(Platform::TImage* board, QPoint from, QPoint to, int steps = 4);
 // Press, release, double-click and release, as the system reports a double-click.
-void DoubleClick(TImage* board, QPoint at);
+void DoubleClick(Platform::TImage* board, QPoint at);
 
 // Board pixels a player aims at: the middle of the top stone of a place, and a pixel that
 // lies over a place (the middle of its column, in its half of the board; trays included).

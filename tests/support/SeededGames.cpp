@@ -3,7 +3,7 @@
 
 #include "support/RandomPlay.h"
 
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 
 #include <random>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/SettingsFixture.h"
 
-#include "platform/ModalBoxes.h"
+#include "platform/widgets/ModalBoxes.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -18,11 +18,11 @@ void SettingsFixture::SetUp() {
 void SettingsFixture::TearDown() {
     form.reset();
     Platform::SetModalRunner(nullptr);
-    Platform::SetSettingsCandidates(previous);
+    SetSettingsCandidates(previous);
 }
 
 void SettingsFixture::UseCandidates(const QString& beside, const QString& userFolder) {
-    const auto before = Platform::SetSettingsCandidates({beside, userFolder});
+    const auto before = SetSettingsCandidates({beside, userFolder});
     if (!replaced) previous = before;
     replaced = true;
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/FilePlaces.h"
 #include "app/Main.h"
-#include "platform/IniFile.h"
-#include "platform/ModalBoxes.h"
+#include "platform/files/IniFile.h"
+#include "platform/widgets/ModalBoxes.h"
 #include "support/ChildProcess.h"
 #include "support/TestFiles.h"
 
@@ -31,7 +32,7 @@ class SettingsFixture : public testing::Test {
     void Stop() { form.reset(); }
 
     QTemporaryDir folder;
-    Platform::TSettingsCandidates previous;
+    TSettingsCandidates previous;
     bool replaced = false;
     std::unique_ptr<TMainForm> form;
     QStringList messages;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/IniFile.h"
+#include "app/FilePlaces.h"
+#include "platform/files/IniFile.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -12,8 +13,8 @@ namespace {
 class PrivateSettingsFolder : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         folder = std::make_unique<QTemporaryDir>();
-        Platform::SetSettingsCandidates({folder->filePath(QStringLiteral("zelvotavla.INI")),
-                                         folder->filePath(QStringLiteral("config"))});
+        SetSettingsCandidates({folder->filePath(QStringLiteral("zelvotavla.INI")),
+                               folder->filePath(QStringLiteral("config"))});
     }
     void OnTestEnd(const testing::TestInfo&) override { folder.reset(); }
     std::unique_ptr<QTemporaryDir> folder;

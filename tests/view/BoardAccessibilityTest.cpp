@@ -3,7 +3,7 @@
 #include "support/KeyPlay.h"
 #include "support/ScreenReader.h"
 
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 #include "support/Moves.h"
 #include "view/BoardGeometry.h"
 
@@ -105,8 +105,10 @@ TEST_F(BoardAccessibilityTest, EveryShownControlIsNamed) {
 // window is the one window, its frames are panels inside it.
 TEST_F(BoardAccessibilityTest, TheWindowIsTheOnlyWindow) {
     EXPECT_EQ(Accessible(form.get())->role(), QAccessible::Window);
-    for (QWidget* frame : {static_cast<QWidget*>(form->Panel1), static_cast<QWidget*>(form->Panel2)})
-        EXPECT_EQ(Accessible(frame)->role(), QAccessible::Pane) << frame->objectName().toStdString();
+    for (QWidget* frame :
+         {static_cast<QWidget*>(form->Panel1), static_cast<QWidget*>(form->Panel2)})
+        EXPECT_EQ(Accessible(frame)->role(), QAccessible::Pane)
+            << frame->objectName().toStdString();
 }
 
 // The focused place follows the mark, and a focus event tells the screen reader.

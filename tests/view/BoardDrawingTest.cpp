@@ -124,8 +124,8 @@ TEST_F(BoardDrawingTest, DiceStandInTheMiddleStripOfTheMoversHalf) {
 }
 
 TEST_F(BoardDrawingTest, DiePicturesDifferAndShowTheirColours) {
-    const TImage* dice[] = {form->Dice1, form->Dice2, form->Dice3,
-                            form->Dice4, form->Dice5, form->Dice6};
+    const Platform::TImage* dice[] = {form->Dice1, form->Dice2, form->Dice3,
+                                      form->Dice4, form->Dice5, form->Dice6};
     for (int a = 0; a < 6; ++a) {
         const QImage& picture = dice[a]->Picture;
         ASSERT_EQ(picture.size(), QSize(40, 40)) << "Dice" << a + 1;

@@ -31,7 +31,7 @@ class DragDropTest : public ShownTwoPlayerFixture {
         form->DrawBoard();
         if (form->MovesLeft > 0) form->DrawDice();
     }
-    TImage* Board() const { return form->Board; }
+    Platform::TImage* Board() const { return form->Board; }
     QImage Picture() const { return form->Board->Picture.copy(); }
     std::vector<TPointInfo> Places() const {
         std::vector<TPointInfo> places;
@@ -286,9 +286,9 @@ TEST(HandCursors, HotSpotTopLeftAndAnOutlineThatShowsOnAnyGround) {
         EXPECT_TRUE(topRow && leftColumn)
             << name.toStdString() << ": the hand starts at the hot spot";
     }
-    TImage::LoadDragCursors(QStringLiteral("OPENHAND"), QStringLiteral("GRABHAND"));
-    EXPECT_EQ(TImage::DragCursor().hotSpot(), QPoint(0, 0));
-    EXPECT_EQ(TImage::NoDropCursor().hotSpot(), QPoint(0, 0));
+    Platform::TImage::LoadDragCursors(QStringLiteral("OPENHAND"), QStringLiteral("GRABHAND"));
+    EXPECT_EQ(Platform::TImage::DragCursor().hotSpot(), QPoint(0, 0));
+    EXPECT_EQ(Platform::TImage::NoDropCursor().hotSpot(), QPoint(0, 0));
 }
 
 TEST_F(DragDropTest, ADragStepRedrawsAndRepaintsOnlyTheStonesOldAndNewBlock) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/ScreensFixture.h"
 
-#include "platform/HelpViewer.h"
+#include "platform/widgets/HelpViewer.h"
 
 // A laptop's screen of 1366 x 768 pixels at ratio 1.5 is 911 x 512 to the window: less than
 // the help's height. The help opens smaller, all of it on the screen.

@@ -3,8 +3,8 @@
 #include "support/KeyPlay.h"
 #include "support/MouseDrag.h"
 
-#include "platform/ModalBoxes.h"
-#include "platform/Random.h"
+#include "platform/system/Random.h"
+#include "platform/widgets/ModalBoxes.h"
 #include "support/Moves.h"
 #include "view/BoardGeometry.h"
 

@@ -3,7 +3,7 @@
 #include "support/MouseDrag.h"
 #include "support/RandomPlay.h"
 
-#include "platform/Random.h"
+#include "platform/system/Random.h"
 
 #include <QTest>
 #include <random>
@@ -20,7 +20,7 @@ TEST_F(MouseGameTest, TwoPlayersPlayAWholeGameWithTheMouseOnly) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     Platform::SeedRandom(20261222);
     std::mt19937 choose(6);
-    TImage* board = form->Board;
+    Platform::TImage* board = form->Board;
 
     int drags = 0, rolls = 0;
     while (!form->GameOver) {

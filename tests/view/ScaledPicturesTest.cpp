@@ -2,8 +2,8 @@
 #include "view/ScreensFixture.h"
 
 #include "app/About.h"
-#include "platform/ImageControl.h"
-#include "platform/Pictures.h"
+#include "platform/raster/Pictures.h"
+#include "platform/widgets/Image.h"
 
 #include <QToolButton>
 
@@ -48,15 +48,17 @@ TEST_F(ScaledPicturesTest, ButtonGlyphsAreDrawnForTheRatio) {
 
 TEST_F(ScaledPicturesTest, DiceAndHandsAreDrawnForTheRatio) {
     for (int value = 1; value <= 6; ++value) {
-        const auto* die = form->findChild<TImage*>(QStringLiteral("Dice%1").arg(value));
+        const auto* die = form->findChild<Platform::TImage*>(QStringLiteral("Dice%1").arg(value));
         ASSERT_NE(die, nullptr);
         EXPECT_EQ(die->Picture.convertToFormat(QImage::Format_ARGB32_Premultiplied),
                   Drawn(QStringLiteral(":/Dice%1@1.5x.png").arg(value)))
             << "die " << value;
         EXPECT_EQ(die->size(), QSize(40, 40)) << "die " << value;
     }
-    EXPECT_EQ(Shown(TImage::DragCursor().pixmap()), Drawn(QStringLiteral(":/OPENHAND@1.5x.png")));
-    EXPECT_EQ(Shown(TImage::NoDropCursor().pixmap()), Drawn(QStringLiteral(":/GRABHAND@1.5x.png")));
+    EXPECT_EQ(Shown(Platform::TImage::DragCursor().pixmap()),
+              Drawn(QStringLiteral(":/OPENHAND@1.5x.png")));
+    EXPECT_EQ(Shown(Platform::TImage::NoDropCursor().pixmap()),
+              Drawn(QStringLiteral(":/GRABHAND@1.5x.png")));
 }
 
 // Over the game's window where it opens, and on another screen where it is moved.

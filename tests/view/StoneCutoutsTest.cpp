@@ -36,7 +36,7 @@ class StoneCutoutsTest : public testing::TestWithParam<Case> {};
 TEST_P(StoneCutoutsTest, PutsDownThePixelsOfDrawingTheStoneThere) {
     const Case c = GetParam();
     QImage drawn = Bitmap(c.ratio), put = Bitmap(c.ratio);
-    TCanvas drawing(drawn), putting(put);
+    Platform::TCanvas drawing(drawn), putting(put);
     TStoneCutouts cutouts;
     // Each corner over the stones before, so a pixel too many or too few shows at once; ten
     // places a side take every way the edges of ratios in tenths and quarters fall.
@@ -63,7 +63,7 @@ TEST(StoneCutoutsRatioTest, OneCanvasAfterAnotherOfOtherRatios) {
     TStoneCutouts cutouts;
     for (const double ratio : {1.0, 2.0, 1.5, 1.0}) {
         QImage drawn = Bitmap(ratio), put = Bitmap(ratio);
-        TCanvas drawing(drawn), putting(put);
+        Platform::TCanvas drawing(drawn), putting(put);
         DrawStoneShape(drawing, 3, 4, TStonePose::Standing, Red);
         putting.PutCutout(cutouts.Of(ratio, 3, 4, TStonePose::Standing, Red), QPoint(3, 4));
         EXPECT_EQ(put, drawn) << "ratio " << ratio;

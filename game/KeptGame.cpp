@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game in progress between two runs: brought back at start, kept as it goes, forgotten
+// when it ends. Its file's format is game/GameInProgress.cpp; where it lives, app/FilePlaces.cpp.
+#include "app/Main.h"
+
+#include "platform/files/BackgroundFile.h"
+#include "platform/files/Folder.h"
+#include "platform/system/ProgramName.h"
+
+#include <atomic>
+
+namespace {
+
+// A file that is no game the window could show is kept once, beside it, for whoever wants to
+// see what went wrong; the next start is a new game.
+void SetAside(Platform::TFolder& folder, const TGamePlace& place, const std::string& problem) {
+    const QByteArray backup = place.Name + ".bak";
+    const int error = folder.Rename(place.Name, backup);
+    Platform::PrintError("the game kept in %s/%s was not taken up (%s); %s",
+                         place.Folder.constData(), place.Name.constData(), problem.c_str(),
+                         error == 0 ? ("it is now " + backup).constData()
+                                    : qUtf8Printable(Platform::ErrorText(error)));
+}
+
+// Told once a run: a game that cannot be kept costs nothing else.
+void ReportKeepFailure(const QByteArray& path, int error) {
+    static std::atomic<bool> told = false;
+    if (told.exchange(true)) return;
+    Platform::PrintError("the game in progress cannot be kept in %s: %s", path.constData(),
+                         qUtf8Printable(Platform::ErrorText(error)));
+}
+
+} // namespace
+
+// At start, after the new game: the game that was in progress when the program last ended
+// without the player leaving comes back; from then on the game is kept as it goes. It is read
+// as the settings are: a regular file only, no larger than a settings file may be.
+void TMainForm::BringBackKeptGame() {
+    if (SettingsFile.Path.isEmpty()) return; // no place for the settings, none for the game
+    const TGamePlace place = GamePlace(SettingsFile.Path);
+    Platform::TFolder folder(place.Folder);
+    const Platform::TFileRead read = folder.Read(place.Name, MaxSettingsFile);
+    if (read.Node == Platform::TNode::Regular) {
+        const TGameInProgressRead kept =
+            read.Error == 0 ? ReadGameInProgress(read.Bytes)
+                            : TGameInProgressRead{{}, qPrintable(Platform::ErrorText(read.Error))};
+        if (kept.Game)
+            ContinueGame(*kept.Game);
+        else
+            SetAside(folder, place, kept.Problem);
+    }
+    GameFile =
+        std::make_unique<Platform::TBackgroundFile>(place.Folder, place.Name, ReportKeepFailure);
+}
+
+TGameInProgress TMainForm::GameInProgress() const {
+    TGameInProgress game;
+    game.ComputerMode = ComputerMode;
+    game.BlueTurn = BlueTurn;
+    game.FirstMove = FirstMove;
+    game.MovesLeft = MovesLeft;
+    game.Dice = Dice;
+    game.Points = Points;
+    return game;
+}
+
+// The window as it was when the game was kept: a new game in the game's mode, then its
+// position, dice and turn. What the side to move does next waits until the window is shown.
+void TMainForm::ContinueGame(const TGameInProgress& game) {
+    ComputerMode = game.ComputerMode;
+    (ComputerMode ? VersusPCBtn : VersusHumanBtn)->setChecked(true);
+    NewGame();
+    Points = game.Points;
+    Dice = game.Dice;
+    MovesLeft = game.MovesLeft;
+    BlueTurn = game.BlueTurn;
+    FirstMove = game.FirstMove;
+    ComputerPlaying = ComputerMode && BlueTurn;
+    CkAllHome();
+    DrawBoard();
+    if (MovesLeft > 0) DrawDice();
+    UpdatePlayer();
+    UpdateMoves();
+    ResumeSoon.start();
+}
+
+// The computer plays its turn again from its start, as its plan is the same for the same
+// position and dice; a player's roll with nothing left to play is refused as it was then.
+void TMainForm::ResumeTurn() {
+    if (GameOver) return;
+    if (ComputerPlaying)
+        Makine();
+    else if (MovesLeft > 0)
+        CanMove();
+}
+
+// After each roll, each stone a player plays and each change of turn. The computer's turn is
+// kept as it began: its moves are played again from there.
+void TMainForm::KeepGame() {
+    if (GameFile && !GameOver) GameFile->Write(GameInProgressText(GameInProgress()));
+}
+
+// A new game, a won game or the player's leaving: the next start is a new game.
+void TMainForm::ForgetGame() {
+    if (GameFile) GameFile->Remove();
+}

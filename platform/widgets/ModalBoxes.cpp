@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/widgets/ModalBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace Platform {
+namespace {
+ModalRunner& Runner() {
+    static ModalRunner runner;
+    return runner;
+}
+
+TBoxButtons& ButtonWords() {
+    static TBoxButtons words;
+    return words;
+}
+} // namespace
+
+void SetBoxButtons(const TBoxButtons& words) {
+    ButtonWords() = words;
+}
+
+void SetModalRunner(ModalRunner runner) {
+    Runner() = std::move(runner);
+}
+
+int ShowModal(QDialog& dialog) {
+    return Runner() ? Runner()(dialog) : dialog.exec();
+}
+
+void ShowInformation(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text,
+                    QMessageBox::NoButton, parent);
+    box.addButton(ButtonWords().Ok, QMessageBox::AcceptRole);
+    ShowModal(box);
+}
+
+bool AskYesCancel(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text,
+                    QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(ButtonWords().Yes, QMessageBox::YesRole);
+    box.addButton(ButtonWords().Cancel, QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    ShowModal(box);
+    return box.clickedButton() == yes;
+}
+
+} // namespace Platform

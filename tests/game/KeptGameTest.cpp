@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/files/BackgroundFile.h"
+#include "platform/system/Random.h"
+#include "support/Moves.h"
+#include "support/SettingsFixture.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPushButton>
+#include <csignal>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Reached = std::function<bool(const TMainForm&)>;
+
+// What a player sees of a game: the board, the caption and the dice still to play.
+struct Seen {
+    QImage board;
+    QString caption;
+    QString dice;
+    TGameInProgress game;
+};
+
+Seen SeenOn(const TMainForm& form) {
+    return {form.Board->Picture.copy(), form.windowTitle(), form.MovesLbl->text(),
+            form.GameInProgress()};
+}
+
+// One step of a game as the window plays it: a tick of the computer's playback, a roll, or a
+// stone picked up and put down by a player.
+void Step(TMainForm& form, std::mt19937& choose) {
+    if (form.ComputerPlaying) {
+        form.Timer1Timer();
+    } else if (form.MovesLeft == 0) {
+        form.SpeedButton2Click();
+    } else {
+        const std::vector<SingleMove> moves = MovesTheMouseTakes(form);
+        ASSERT_FALSE(moves.empty());
+        const SingleMove m = moves[choose() % moves.size()];
+        ASSERT_EQ(form.PickUpTopStone(m.from), TMainForm::TPickUp::Lifted);
+        form.PutDownOn(m.to);
+        form.BoardEndDrag();
+    }
+}
+
+// Plays a seeded game until the state is reached; what the player saw then, or, on the
+// computer's turn, what the window showed when that turn began.
+struct Played {
+    bool reached = false;
+    Seen seen;
+};
+
+Played PlayUntil(TMainForm& form, bool computerMode, uint32_t seed, const Reached& reached) {
+    form.ComputerMode = computerMode;
+    form.NewGame();
+    Platform::SeedRandom(seed);
+    std::mt19937 choose(seed);
+    Played played;
+    Seen turnStart;
+    for (int step = 0; step < 20000; ++step) {
+        if (form.GameOver) form.NewGame(); // a game ended before the state: the next one
+        const bool computerBefore = form.ComputerPlaying;
+        const bool firstMoveBefore = form.FirstMove;
+        Step(form, choose);
+        if (form.ComputerPlaying && !computerBefore) {
+            turnStart = SeenOn(form);
+            turnStart.game.FirstMove = firstMoveBefore; // as it was before the computer planned
+        }
+        if (reached(form)) return {true, form.ComputerPlaying ? turnStart : SeenOn(form)};
+    }
+    return played;
+}
+
+bool HumanToPlay(const TMainForm& form) {
+    return !form.ComputerPlaying && form.MovesLeft > 0;
+}
+
+struct State {
+    const char* name;
+    bool computerMode;
+    Reached reached;
+};
+
+const State States[] = {
+    {"before the roll", false,
+     [](const TMainForm& f) { return f.BlueTurn && f.MovesLeft == 0 && !f.GameOver; }},
+    {"one die used", true,
+     [](const TMainForm& f) {
+         return HumanToPlay(f) && f.MovesLeft == 1 && f.Dice[1].Value != f.Dice[2].Value;
+     }},
+    {"a double with three dice used", true,
+     [](const TMainForm& f) {
+         return HumanToPlay(f) && f.MovesLeft == 1 && f.Dice[1].Value == f.Dice[2].Value;
+     }},
+    {"a stone on the bar", true,
+     [](const TMainForm& f) { return HumanToPlay(f) && f.Points[RedBar].Count > 0; }},
+    {"bearing off", true,
+     [](const TMainForm& f) {
+         return HumanToPlay(f) && f.Points[RedTray].Count > 0 && f.Points[RedTray].Count < 15;
+     }},
+    {"the computer's turn in the middle of its playback", true,
+     [](const TMainForm& f) { return f.ComputerPlaying && f.AnimStep == 1 && f.PlanCount > 0; }},
+    {"a human Blue's turn in the two-player mode", false,
+     [](const TMainForm& f) { return f.BlueTurn && HumanToPlay(f) && !f.ComputerMode; }},
+};
+
+} // namespace
+
+class KeptGameTest : public SettingsFixture {
+  protected:
+    QString GameFile() const { return folder.filePath(QStringLiteral("zelvotavla.game")); }
+
+    // The game as the next start shows it, before its turn goes on.
+    void ExpectShown(const Seen& expected, const char* name) {
+        Start();
+        const Seen shown = SeenOn(*form);
+        EXPECT_TRUE(shown.game == expected.game) << name;
+        EXPECT_EQ(shown.board, expected.board) << name;
+        EXPECT_EQ(shown.caption, expected.caption) << name;
+        EXPECT_EQ(shown.dice, expected.dice) << name;
+    }
+
+    // Ends the run with the program's own end (as after SIGTERM or a logout) or with SIGKILL
+    // once the game is on the disk.
+    Seen PlayAndEnd(const State& state, uint32_t seed, bool kill) {
+        if (!kill) {
+            Start();
+            const Played played = PlayUntil(*form, state.computerMode, seed, state.reached);
+            EXPECT_TRUE(played.reached) << state.name;
+            Stop();
+            return played.seen;
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            Start();
+            const Played played = PlayUntil(*form, state.computerMode, seed, state.reached);
+            form->GameFile->Flush();
+            if (played.reached) ::kill(getpid(), SIGKILL);
+            _exit(3);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << state.name;
+        return {};
+    }
+};
+
+// Each state comes back as the player left it, whether the program ended by itself or was
+// killed after the write; the computer's turn comes back at its start and plays the same.
+TEST_F(KeptGameTest, EveryStateComesBackAfterAnEndOrAKill) {
+    for (const State& state : States) {
+        const uint32_t seed = 7;
+        const Seen expected = PlayAndEnd(state, seed, false);
+        ExpectShown(expected, state.name);
+        Stop();
+        QFile::remove(GameFile());
+        PlayAndEnd(state, seed, true);
+        ExpectShown(expected, state.name);
+        Stop();
+        QFile::remove(GameFile());
+    }
+}
+
+// The computer, brought back in its turn, plays the moves it played the first time.
+TEST_F(KeptGameTest, TheComputerPlaysItsTurnAgainAsBefore) {
+    const State& state = States[5];
+    Start();
+    ASSERT_TRUE(PlayUntil(*form, true, 11, state.reached).reached);
+    while (form->ComputerPlaying) form->Timer1Timer();
+    const TGameInProgress afterTurn = form->GameInProgress();
+    Stop();
+    QFile::remove(GameFile());
+
+    Start();
+    ASSERT_TRUE(PlayUntil(*form, true, 11, state.reached).reached);
+    Stop();
+    Start();
+    ASSERT_TRUE(form->ComputerPlaying);
+    EXPECT_FALSE(form->Timer1->isActive()) << "nothing moves before the window is up";
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form->Timer1->isActive()) << "the computer plays on once it is";
+    while (form->ComputerPlaying) form->Timer1Timer();
+    EXPECT_TRUE(form->GameInProgress() == afterTurn);
+}
+
+// Where the settings go to the per-user folder, which the first run's end makes, the game is
+// kept there from the first roll on.
+TEST_F(KeptGameTest, TheGameIsKeptInAPerUserFolderNotMadeYet) {
+    UseCandidates(folder.filePath(QStringLiteral("no such folder/zelvotavla.INI")), UserFolder());
+    Start();
+    ASSERT_FALSE(QFile::exists(UserFolder()));
+    ASSERT_TRUE(
+        PlayUntil(*form, true, 5, [](const TMainForm& f) { return HumanToPlay(f); }).reached);
+    form->GameFile->Flush();
+    EXPECT_EQ(ReadFile(UserFolder() + QStringLiteral("/zelvotavla.game")).toStdString(),
+              GameInProgressText(form->GameInProgress()));
+}
+
+// Two copies of the game at once keep their games in one file: the last to write wins.
+TEST_F(KeptGameTest, OfTwoCopiesTheLastToWriteWins) {
+    const Reached rolled = [](const TMainForm& f) { return HumanToPlay(f); };
+    Start();
+    auto second = std::make_unique<TMainForm>();
+    ASSERT_TRUE(PlayUntil(*form, true, 5, rolled).reached);
+    form->GameFile->Flush();
+    ASSERT_TRUE(PlayUntil(*second, false, 9, rolled).reached);
+    second->GameFile->Flush();
+    EXPECT_EQ(ReadFile(GameFile()).toStdString(), GameInProgressText(second->GameInProgress()));
+    form->KeepGame();
+    form->GameFile->Flush();
+    EXPECT_EQ(ReadFile(GameFile()).toStdString(), GameInProgressText(form->GameInProgress()));
+    second.reset();
+}
+
+// A damaged, truncated, older or foreign file gives a new game and is kept beside, once.
+TEST_F(KeptGameTest, ADamagedFileGivesANewGameAndIsSetAside) {
+    Start();
+    ASSERT_TRUE(
+        PlayUntil(*form, true, 5, [](const TMainForm& f) { return HumanToPlay(f); }).reached);
+    Stop();
+    const QByteArray good = ReadFile(GameFile());
+    ASSERT_TRUE(good.startsWith("ZelvoTavla game in progress, version 1\n"));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"cut short", good.left(good.size() / 2)},
+        {"an older version", QByteArray(good).replace("version 1", "version 0")},
+        {"a settings file", "[Options]\nComputer Mode=1\n"},
+        {"bytes of no text", QByteArray("\x00\xff\xfe\x01garbage", 12)},
+        {"a stone lost", QByteArray(good).replace("place 6 red 5", "place 6 red 4")},
+    };
+    for (const auto& c : cases) {
+        WriteFile(GameFile(), c.bytes);
+        testing::internal::CaptureStderr();
+        Start();
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(form->MovesLeft, 0) << c.name;
+        EXPECT_EQ(form->Points[24].Count, 2) << c.name << ": the opening position";
+        EXPECT_FALSE(form->BlueTurn) << c.name;
+        EXPECT_EQ(ReadFile(GameFile() + QStringLiteral(".bak")), c.bytes) << c.name;
+        EXPECT_FALSE(QFile::exists(GameFile())) << c.name;
+        EXPECT_NE(errors.find("was not taken up"), std::string::npos) << c.name << errors;
+        Stop();
+    }
+}
+
+// Leaving through the closing question, a new game and a won game keep nothing.
+TEST_F(KeptGameTest, NothingIsKeptWhenThePlayerLeavesOrTheGameEnds) {
+    const Reached rolled = [](const TMainForm& f) { return HumanToPlay(f); };
+    const struct {
+        const char* name;
+        std::function<void(TMainForm&)> end;
+    } cases[] = {
+        {"the closing question answered Yes",
+         [](TMainForm& f) {
+             Platform::SetModalRunner([](QDialog& dialog) {
+                 if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                     if (box->defaultButton()) box->defaultButton()->click();
+                 return int(QDialog::Accepted);
+             });
+             f.close();
+         }},
+        {"a new game", [](TMainForm& f) { f.NewBtnClick(); }},
+        {"a won game",
+         [](TMainForm& f) {
+             std::mt19937 choose(3);
+             for (int step = 0; step < 5000 && !f.GameOver; ++step) Step(f, choose);
+             EXPECT_TRUE(f.GameOver);
+         }},
+    };
+    for (const auto& c : cases) {
+        Start();
+        ASSERT_TRUE(PlayUntil(*form, true, 5, rolled).reached) << c.name;
+        form->GameFile->Flush();
+        ASSERT_TRUE(QFile::exists(GameFile())) << c.name;
+        c.end(*form);
+        Stop();
+        EXPECT_FALSE(QFile::exists(GameFile())) << c.name;
+        Start();
+        EXPECT_EQ(form->windowTitle(),
+                  QStringLiteral("Zelvo TAVLA( Makinaya Karsi ) Sira Sende...   "))
+            << c.name;
+        EXPECT_EQ(form->MovesLeft, 0) << c.name;
+        EXPECT_EQ(form->Points[24].Count, 2) << c.name << ": the opening position";
+        Stop();
+    }
+}
