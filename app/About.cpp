@@ -3,9 +3,9 @@
 
 #include "platform/raster/Pictures.h"
 #include "platform/widgets/WindowPlace.h"
+#include "view/Fonts.h"
 #include "view/Texts.h"
 
-#include <QFont>
 #include <QPainter>
 #include <QPixmap>
 #include <QShowEvent>
@@ -54,14 +54,6 @@ void ShowPicture(QLabel* icon, const QString& small, const QString& drawn) {
     icon->setPixmap(QPixmap::fromImage(fine.isNull() ? Platform::ReadPicture(small) : fine));
 }
 
-QFont BoldFont(const QStringList& families, int pixels) {
-    QFont font;
-    font.setFamilies(families);
-    font.setPixelSize(pixels);
-    font.setBold(true);
-    return font;
-}
-
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -69,14 +61,14 @@ TAboutBox::TAboutBox(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(Texts::AboutTitle);
-    setFont(BoldFont({QStringLiteral("Arial")}, 13));
+    setFont(GameFont(13, true));
     setFixedSize(361, 255);
 
     Panel1 = new TBevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(8, 8, 345, 201);
     // The panel's lines in the typeface of the game's own panel, bold.
-    Panel1->setFont(BoldFont({QStringLiteral("Arial")}, 12));
+    Panel1->setFont(GameFont(12, true));
 
     Image1 = MakeIcon(Panel1, QStringLiteral("Image1"), 60, 24);
     ProgramIcon = MakeIcon(Panel1, QStringLiteral("ProgramIcon"), 260, 24);

@@ -12,12 +12,14 @@
 #include "platform/widgets/LineFrame.h"
 #include "platform/widgets/ModalBoxes.h"
 #include "platform/widgets/WindowPlace.h"
+#include "view/BoardColors.h"
+#include "view/Fonts.h"
 #include "view/Texts.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFont>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -28,12 +30,6 @@ namespace {
 
 // The button's property that names its glyph.
 constexpr char GlyphName[] = "glyph";
-
-QFont PanelFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    return font;
-}
 
 // Labels reach to the right edge of their group box, so a changing text never needs resizing.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y) {
@@ -142,12 +138,12 @@ TMainForm::~TMainForm() {
 void TMainForm::CreateComponents() {
     Panel2 = new Platform::TLineFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Board = new Platform::TImage(Panel2, QStringLiteral("Board"), 561, 453);
+    Board = new Platform::TImage(Panel2, QStringLiteral("Board"), 561, 453, BoardColors::Aqua);
     Board->OnDblClick = [this] { SpeedButton2Click(); };
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFont(PanelFont());
+    Panel1->setFont(GameFont(12));
 
     Scores = new Platform::TGroupBox(Texts::ScoresBox.Caption, Panel1);
     Scores->setObjectName(QStringLiteral("Scores"));
@@ -237,14 +233,14 @@ void TMainForm::NameComponents() {
 }
 
 void TMainForm::CreateHiddenPictures() {
-    SaveImage = new Platform::TImage(this, QStringLiteral("SaveImage"), 38, 38);
-    RedStone = new Platform::TImage(this, QStringLiteral("RedStone"), 38, 38);
-    BlueStone = new Platform::TImage(this, QStringLiteral("BlueStone"), 38, 38);
-    MaskImage = new Platform::TImage(this, QStringLiteral("MaskImage"), 38, 38);
+    SaveImage = new Platform::TImage(this, QStringLiteral("SaveImage"), 38, 38, BoardColors::Aqua);
+    RedStone = new Platform::TImage(this, QStringLiteral("RedStone"), 38, 38, BoardColors::Aqua);
+    BlueStone = new Platform::TImage(this, QStringLiteral("BlueStone"), 38, 38, BoardColors::Aqua);
+    MaskImage = new Platform::TImage(this, QStringLiteral("MaskImage"), 38, 38, BoardColors::Aqua);
     Platform::TImage** dice[] = {&Dice1, &Dice2, &Dice3, &Dice4, &Dice5, &Dice6};
     for (int value = 1; value <= 6; ++value) {
         const QString name = QStringLiteral("Dice%1").arg(value);
-        Platform::TImage* picture = new Platform::TImage(this, name, 40, 40);
+        Platform::TImage* picture = new Platform::TImage(this, name, 40, 40, BoardColors::Aqua);
         picture->LoadPicture(QStringLiteral(":/%1.png").arg(name));
         *dice[value - 1] = picture;
     }
@@ -325,6 +321,13 @@ void TMainForm::SpeedButton1Click() {
 }
 
 // Esc puts a stone held by the keys back; otherwise it asks to close.
+// The roll button: a roll is due only before the side to move has rolled.
+void TMainForm::SpeedButton2Click() {
+    if (MovesLeft > 0 || ComputerPlaying || GameOver) return;
+    RollDice();
+    CanMove();
+}
+
 void TMainForm::FormKeyDown(int Key) {
     if (Key != Qt::Key_Escape) return;
     if (KeyHolding)
@@ -364,4 +367,19 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         return key == Qt::Key_Escape;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A move to a screen with another pixel ratio, or a change of the screen's own ratio.
+bool TMainForm::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        FormPixelRatioChange();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }

@@ -79,6 +79,7 @@ class TMainForm : public QWidget {
     void AboutBtnClick();
     void HelpBtnClick();
     void SpeedButton1Click();
+    void SpeedButton2Click();
     void FormKeyDown(int Key);
     void FormCloseQuery(bool& CanClose);
     void ScrollBar1Change();
@@ -94,11 +95,15 @@ class TMainForm : public QWidget {
     void PlaySlower();
     void TellSpeed();
 
+    // The end-of-game box (app/Windlg.cpp).
+    void ShowWinner(uint8_t winner, int16_t points);
+
     // Settings file (app/Settings.cpp).
     void ReadSettings();
     void WriteSettings();
 
   protected:
+    bool event(QEvent* event) override; // a new screen or pixel ratio
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -158,10 +163,10 @@ class TMainForm : public QWidget {
 
     // Game state and new game (game/NewGame.cpp).
     void NewGame();
-    static int16_t CkBar(int16_t X);
-    static int16_t CkHome(int16_t X);
 
     // Move rules (game/MoveRules.cpp).
+    static int16_t CkBar(int16_t X);
+    static int16_t CkHome(int16_t X);
     bool CanLandOn(int16_t T, uint8_t C) const;
     int16_t MoveTarget(int16_t P, int16_t D, uint8_t C) const;
     bool CanBearBlue(int16_t P, int16_t D) const;
@@ -171,7 +176,6 @@ class TMainForm : public QWidget {
     void ApplyMove(int16_t From, int16_t To, int16_t Die, uint8_t Mover);
 
     // Dice and turn cycle (game/TurnCycle.cpp).
-    void SpeedButton2Click();
     void RollDice();
     bool CanMove();
     void Siradaki();
@@ -305,11 +309,9 @@ class TMainForm : public QWidget {
 
     // Status texts (view/StatusTexts.cpp).
     void UpdatePlayer();
+    void ShowCaptionAtEnd();
     void UpdateMoves();
     void UpdateWins();
-
-  protected:
-    bool event(QEvent* event) override;
 
   private:
     void RepaintBoardNow();

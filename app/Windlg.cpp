@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Windlg.h"
 
+#include "app/Main.h"
+#include "platform/widgets/ModalBoxes.h"
+#include "view/StatusTexts.h"
+
 #include "platform/widgets/WindowPlace.h"
+#include "view/Fonts.h"
 #include "view/Texts.h"
 
-#include <QFont>
 #include <QStyle>
 
 namespace {
@@ -21,10 +25,7 @@ TWinner::TWinner(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Winner"));
     setWindowTitle(Texts::WinnerTitle);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    setFont(font);
+    setFont(GameFont(13, true));
     setFixedSize(364, 107);
 
     Salutation = CenteredLabel(this, QStringLiteral("Salutation"), Texts::Congratulations,
@@ -39,4 +40,17 @@ TWinner::TWinner(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
     Platform::CentreOnScreen(*this);
+}
+
+// The box at the end of a game: who won and by how many points, in the winner's colour.
+void TMainForm::ShowWinner(uint8_t winner, int16_t points) {
+    static const QString* const redWon[] = {&Texts::RedWonOne, &Texts::RedWonTwo,
+                                            &Texts::RedWonThree};
+    static const QString* const blueWon[] = {&Texts::BlueWonOne, &Texts::BlueWonTwo,
+                                             &Texts::BlueWonThree};
+    TWinner box;
+    if (winner == Blue && ComputerMode) box.Salutation->setText(Texts::NotBeatingMe);
+    box.Player->setText(*(winner == Red ? redWon : blueWon)[points - 1]);
+    ShowInStoneColor(box.Player, winner);
+    Platform::ShowModal(box);
 }

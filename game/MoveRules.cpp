@@ -1,6 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
+// A place past either end of the points: the bar (CkBar) or the tray (CkHome) of that end.
+int16_t TMainForm::CkBar(int16_t X) {
+    if (X > 24) return RedBar;
+    if (X < 1) return BlueBar;
+    return X;
+}
+
+int16_t TMainForm::CkHome(int16_t X) {
+    if (X > 24) return BlueTray;
+    if (X < 1) return RedTray;
+    return X;
+}
+
 // A place that is not a tray is open to colour C unless two or more opposing stones hold it;
 // a single opposing stone there is hit.
 bool TMainForm::CanLandOn(int16_t T, uint8_t C) const {

@@ -37,15 +37,3 @@ void TMainForm::NewGame() {
     UpdatePlayer(); // the caption: the mode and the side to move
     UpdateMoves();
 }
-
-int16_t TMainForm::CkBar(int16_t X) {
-    if (X > 24) return RedBar;
-    if (X < 1) return BlueBar;
-    return X;
-}
-
-int16_t TMainForm::CkHome(int16_t X) {
-    if (X > 24) return BlueTray;
-    if (X < 1) return RedTray;
-    return X;
-}

@@ -5,12 +5,6 @@
 #include "platform/widgets/ModalBoxes.h"
 #include "view/Texts.h"
 
-void TMainForm::SpeedButton2Click() {
-    if (MovesLeft > 0 || ComputerPlaying || GameOver) return;
-    RollDice();
-    CanMove();
-}
-
 void TMainForm::RollDice() {
     Dice[1] = {static_cast<int16_t>(Platform::Random(6) + 1), false};
     Dice[2] = {static_cast<int16_t>(Platform::Random(6) + 1), false};

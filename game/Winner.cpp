@@ -1,10 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
-#include "app/Windlg.h"
-
-#include "platform/widgets/ModalBoxes.h"
-#include "view/StatusTexts.h"
-#include "view/Texts.h"
 
 #include <limits>
 
@@ -21,6 +16,14 @@ bool AnyStoneOn(const TPoints& points, int16_t first, int16_t last) {
     return false;
 }
 
+// A win scores 1, 2 when the loser has borne off no stone, 3 when it also has a stone left in
+// the winner's home board.
+int16_t WinPoints(const TPoints& points, uint8_t winner) {
+    if (points[winner == Red ? BlueTray : RedTray].Count > 0) return 1;
+    const bool inHome = winner == Red ? AnyStoneOn(points, 1, 6) : AnyStoneOn(points, 19, 24);
+    return inHome ? 3 : 2;
+}
+
 } // namespace
 
 void TMainForm::CkWinner() {
@@ -28,42 +31,19 @@ void TMainForm::CkWinner() {
     const bool blueWon = !redWon && Points[BlueTray].Count == 15;
     if (!redWon && !blueWon) return;
 
-    setWindowTitle(Texts::CaptionAtEnd + ModeText);
-    TWinner winner;
-    const int16_t redBefore = RedWins, blueBefore = BlueWins;
+    ShowCaptionAtEnd();
+    const uint8_t winner = redWon ? Red : Blue;
+    const int16_t points = WinPoints(Points, winner);
+    int16_t& score = redWon ? RedWins : BlueWins;
+    const int16_t before = score;
     DrawBoard();
     Board->update();
     GameOver = true;
     ForgetGame();
-    if (redWon) {
-        RaiseScore(RedWins);
-        winner.Player->setText(Texts::RedWonOne);
-        if (Points[BlueTray].Count == 0) {
-            RaiseScore(RedWins);
-            winner.Salutation->setText(Texts::Congratulations);
-            winner.Player->setText(Texts::RedWonTwo);
-            if (AnyStoneOn(Points, 1, 6)) {
-                RaiseScore(RedWins);
-                winner.Player->setText(Texts::RedWonThree);
-            }
-        }
-    } else {
-        RaiseScore(BlueWins);
-        winner.Salutation->setText(ComputerMode ? Texts::NotBeatingMe : Texts::Congratulations);
-        winner.Player->setText(Texts::BlueWonOne);
-        if (Points[RedTray].Count == 0) {
-            RaiseScore(BlueWins);
-            winner.Player->setText(Texts::BlueWonTwo);
-            if (AnyStoneOn(Points, 19, 24)) {
-                RaiseScore(BlueWins);
-                winner.Player->setText(Texts::BlueWonThree);
-            }
-        }
-    }
+    for (int16_t i = 0; i < points; ++i) RaiseScore(score);
     UpdateWins();
-    TellWinner(redWon ? Red : Blue, int16_t(redWon ? RedWins - redBefore : BlueWins - blueBefore));
-    ShowInStoneColor(winner.Player, redWon ? Red : Blue);
-    Platform::ShowModal(winner);
+    TellWinner(winner, int16_t(score - before));
+    ShowWinner(winner, points);
 }
 
 void TMainForm::ClearBtnClick() {

@@ -60,8 +60,6 @@ inline constexpr int PlaceCount = 2 * PlacesInRow;
 } // namespace BoardGeometry
 int16_t PlaceInOrder(int index);
 int OrderOfPlace(int16_t P);
-// What a place is called: "8. hane", "Kırmızının kırık taşları" (view/Tells.cpp).
-QString PlaceTitle(int16_t P);
 // The rectangle of a place's own half of its column, up to the tip of its triangle; the strip
 // of the dice belongs to none.
 QRect PlaceArea(int16_t P);

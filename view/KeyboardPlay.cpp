@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
+#include "view/Tells.h"
 
 #include "platform/access/AccessibleImage.h"
 #include "view/BoardGeometry.h"

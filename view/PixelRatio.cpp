@@ -1,23 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
-#include <QEvent>
-
-// A move to a screen with another pixel ratio, or a change of the screen's own ratio.
-bool TMainForm::event(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::ScreenChangeInternal:
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    case QEvent::DevicePixelRatioChange:
-#endif
-        FormPixelRatioChange();
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
-}
-
 void TMainForm::FormPixelRatioChange() {
     UsePixelRatio(devicePixelRatioF());
 }

@@ -17,6 +17,10 @@ void TMainForm::UpdatePlayer() {
     setWindowTitle(Texts::CaptionInPlay + ModeText + turn);
 }
 
+void TMainForm::ShowCaptionAtEnd() {
+    setWindowTitle(Texts::CaptionAtEnd + ModeText);
+}
+
 void TMainForm::UpdateMoves() {
     QString caption;
     if (MovesLeft != 0) {

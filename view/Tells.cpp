@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "view/Tells.h"
 #include "app/Main.h"
 
 #include "platform/access/AccessibleImage.h"

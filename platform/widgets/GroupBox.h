@@ -13,11 +13,12 @@ class TGroupBox : public QGroupBox {
   public:
     TGroupBox(const QString& title, QWidget* parent);
 
-    // Height of the frame's top line below the box's top edge.
-    int FrameTop() const;
-
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // Height of the frame's top line below the box's top edge.
+    int FrameTop() const;
 };
 
 } // namespace Platform

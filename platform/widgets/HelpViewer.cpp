@@ -23,6 +23,12 @@ QString& HelpFileName() {
     return name;
 }
 
+QString HelpFile() {
+    const QString& name = HelpFileName();
+    if (name.isEmpty() || QDir::isAbsolutePath(name)) return name;
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+}
+
 // The help's own window; Esc closes it.
 class THelpWindow : public QWidget {
   public:
@@ -85,12 +91,6 @@ QPoint HelpWindowPlace(QRect ownerFrame, QSize helpFrame, QRect screen) {
 
 void SetHelpFile(const QString& name) {
     HelpFileName() = name;
-}
-
-QString HelpFile() {
-    const QString& name = HelpFileName();
-    if (name.isEmpty() || QDir::isAbsolutePath(name)) return name;
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 
 bool ShowHelpContents(QWidget* owner, THelpFailure& failure) {

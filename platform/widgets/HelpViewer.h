@@ -12,7 +12,6 @@ namespace Platform {
 
 // The application's help file; a relative name lies beside the program.
 void SetHelpFile(const QString& name);
-QString HelpFile();
 
 // Why the help file could not be shown: the file, and the system's reason, empty when the
 // file does not exist.

@@ -17,8 +17,6 @@
 namespace Platform {
 
 namespace {
-const QColor BlankBitmap(0, 255, 255);
-
 struct DragCursors {
     QCursor drag{Qt::DragMoveCursor};
     QCursor noDrop{Qt::ForbiddenCursor};
@@ -36,8 +34,8 @@ QCursor HandCursor(const QString& name, qreal ratio, const QCursor& fallback) {
 }
 } // namespace
 
-TImage::TImage(QWidget* parent, const QString& name, int width, int height)
-    : QWidget(parent), ratio(devicePixelRatioF()) {
+TImage::TImage(QWidget* parent, const QString& name, int width, int height, QColor blankColor)
+    : QWidget(parent), ratio(devicePixelRatioF()), blank(blankColor) {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Canvas.OnChange = [this](const QRect& touched) { update(touched); };
@@ -51,7 +49,7 @@ void TImage::SetSize(int width, int height) {
     const TDeviceScale scale{ratio};
     Picture = QImage(scale.Extent(width), scale.Extent(height), QImage::Format_RGB32);
     Picture.setDevicePixelRatio(ratio);
-    Picture.fill(BlankBitmap);
+    Picture.fill(blank);
     loadedFrom.clear();
     resize(width, height);
     update();
@@ -248,10 +246,6 @@ bool TImage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TImage::SetDragCursors(const QCursor& drag, const QCursor& noDrop) {
-    Cursors() = {drag, noDrop};
-}
-
 QCursor TImage::DragCursor() {
     return Cursors().drag;
 }
@@ -261,8 +255,8 @@ QCursor TImage::NoDropCursor() {
 }
 
 void TImage::LoadDragCursors(const QString& dragName, const QString& noDropName, qreal ratio) {
-    SetDragCursors(HandCursor(dragName, ratio, Cursors().drag),
-                   HandCursor(noDropName, ratio, Cursors().noDrop));
+    Cursors() = {HandCursor(dragName, ratio, Cursors().drag),
+                 HandCursor(noDropName, ratio, Cursors().noDrop)};
 }
 
 } // namespace Platform

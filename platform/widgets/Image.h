@@ -29,7 +29,9 @@ namespace Platform {
 class TImage : public QWidget {
     Q_OBJECT
   public:
-    TImage(QWidget* parent, const QString& name, int width, int height);
+    // The bitmap starts filled with blank, as it does again at each new size.
+    TImage(QWidget* parent, const QString& name, int width, int height,
+           QColor blank = QColor(Qt::white));
 
     QImage Picture;
     TCanvas Canvas{Picture};
@@ -69,14 +71,15 @@ class TImage : public QWidget {
         return state == DragState::Waiting || state == DragState::Dragging;
     }
 
-    // The screen cursors of every drag: over a place that accepts, and anywhere else.
-    static void SetDragCursors(const QCursor& drag, const QCursor& noDrop);
-    static QCursor DragCursor();
-    static QCursor NoDropCursor();
-    // Loads both from the program's cursor resources (PNG pictures, hot spot at the top-left),
-    // at the pixel ratio of the screen they are shown on.
+    // The screen cursors of every drag, over a place that accepts and anywhere else, from the
+    // program's cursor resources (PNG pictures, hot spot at the top-left), at the pixel ratio
+    // of the screen they are shown on.
     static void LoadDragCursors(const QString& dragName, const QString& noDropName,
                                 qreal ratio = 1);
+
+    // Test seams: the cursors a drag shows, for tests that look at them without a drag.
+    static QCursor DragCursor();
+    static QCursor NoDropCursor();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -90,6 +93,7 @@ class TImage : public QWidget {
 
   private:
     qreal ratio;
+    QColor blank;
     QString loadedFrom;
     enum class DragState { Idle, Pressed, Waiting, Dragging };
     DragState state = DragState::Idle;
@@ -104,7 +108,6 @@ class TImage : public QWidget {
     void DragTo(QPoint position);
     void EndDrag(QPoint position);
     void CancelDrag();
-    void ShowDragCursor(bool accept);
     void PaintFocusMark(QPainter& painter);
     QRect FocusMarkOnScreen() const;
 };
