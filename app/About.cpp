@@ -2,6 +2,7 @@
 #include "app/About.h"
 
 #include "platform/raster/Pictures.h"
+#include "platform/widgets/Labels.h"
 #include "platform/widgets/WindowPlace.h"
 #include "view/Fonts.h"
 #include "view/Texts.h"
@@ -27,14 +28,6 @@ class TBevelPanel : public QFrame {
         qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
     }
 };
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
 
 QLabel* MakeIcon(QWidget* parent, const QString& name, int x, int y) {
     auto* icon = new QLabel(parent);
@@ -73,14 +66,16 @@ TAboutBox::TAboutBox(QWidget* parent)
     Image1 = MakeIcon(Panel1, QStringLiteral("Image1"), 60, 24);
     ProgramIcon = MakeIcon(Panel1, QStringLiteral("ProgramIcon"), 260, 24);
     ShowPictures();
-    ProductName = MakeLabel(Panel1, QStringLiteral("ProductName"), Texts::ProductName, 135, 24);
-    Version = MakeLabel(Panel1, QStringLiteral("Version"), Texts::ProductVersion, 140, 40);
+    ProductName = Platform::MakeLabel(Panel1, QStringLiteral("ProductName"), Texts::ProductName,
+                                      QRect(135, 24, 0, 0));
+    Version = Platform::MakeLabel(Panel1, QStringLiteral("Version"), Texts::ProductVersion,
+                                  QRect(140, 40, 0, 0));
 
     // Where each line of the notice starts; its words are Texts::AboutNotices.
     static const QPoint noticeAt[5] = {{34, 72}, {119, 96}, {51, 120}, {117, 144}, {99, 168}};
     for (int i = 0; i < 5; ++i)
-        NoticeLines[i] = MakeLabel(Panel1, QStringLiteral("Notice%1").arg(i + 1),
-                                   Texts::AboutNotices[i], noticeAt[i].x(), noticeAt[i].y());
+        NoticeLines[i] = Platform::MakeLabel(Panel1, QStringLiteral("Notice%1").arg(i + 1),
+                                             Texts::AboutNotices[i], QRect(noticeAt[i], QSize()));
 
     static const QIcon okGlyph = style()->standardIcon(QStyle::SP_DialogOkButton);
     OKButton = new QPushButton(okGlyph, Texts::Ok, this);

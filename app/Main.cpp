@@ -9,6 +9,7 @@
 #include "platform/system/Random.h"
 #include "platform/widgets/GroupBox.h"
 #include "platform/widgets/HelpViewer.h"
+#include "platform/widgets/Labels.h"
 #include "platform/widgets/LineFrame.h"
 #include "platform/widgets/ModalBoxes.h"
 #include "platform/widgets/WindowPlace.h"
@@ -32,11 +33,8 @@ namespace {
 constexpr char GlyphName[] = "glyph";
 
 // Labels reach to the right edge of their group box, so a changing text never needs resizing.
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(x, y, parent->width() - x - 2, 16);
-    return label;
+QRect AcrossBox(const QWidget* box, int x, int y) {
+    return QRect(x, y, box->width() - x - 2, 16);
 }
 
 // A glyph in two states: as drawn, and greyed for a disabled button, at ratio 1 and as drawn for
@@ -148,15 +146,20 @@ void TMainForm::CreateComponents() {
     Scores = new Platform::TGroupBox(Texts::ScoresBox.Caption, Panel1);
     Scores->setObjectName(QStringLiteral("Scores"));
     Scores->setGeometry(1, 184, 67, 153);
-    Label2 = MakeLabel(Scores, QStringLiteral("Label2"), Texts::BlueLabel.Caption, 8, 24);
-    BlueWinsLbl = MakeLabel(Scores, QStringLiteral("BlueWinsLbl"), QString(), 8, 46);
-    Label3 = MakeLabel(Scores, QStringLiteral("Label3"), Texts::RedLabel.Caption, 8, 72);
-    RedWinsLbl = MakeLabel(Scores, QStringLiteral("RedWinsLbl"), QString(), 8, 94);
+    Label2 = Platform::MakeLabel(Scores, QStringLiteral("Label2"), Texts::BlueLabel.Caption,
+                                 AcrossBox(Scores, 8, 24));
+    BlueWinsLbl = Platform::MakeLabel(Scores, QStringLiteral("BlueWinsLbl"), QString(),
+                                      AcrossBox(Scores, 8, 46));
+    Label3 = Platform::MakeLabel(Scores, QStringLiteral("Label3"), Texts::RedLabel.Caption,
+                                 AcrossBox(Scores, 8, 72));
+    RedWinsLbl = Platform::MakeLabel(Scores, QStringLiteral("RedWinsLbl"), QString(),
+                                     AcrossBox(Scores, 8, 94));
 
     Moves = new Platform::TGroupBox(Texts::DiceBox.Caption, Panel1);
     Moves->setObjectName(QStringLiteral("Moves"));
     Moves->setGeometry(1, 344, 67, 81);
-    MovesLbl = MakeLabel(Moves, QStringLiteral("MovesLbl"), QString(), 7, 24);
+    MovesLbl =
+        Platform::MakeLabel(Moves, QStringLiteral("MovesLbl"), QString(), AcrossBox(Moves, 7, 24));
 
     CreatePanelButtons();
 

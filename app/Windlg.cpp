@@ -2,6 +2,7 @@
 #include "app/Windlg.h"
 
 #include "app/Main.h"
+#include "platform/widgets/Labels.h"
 #include "platform/widgets/ModalBoxes.h"
 #include "view/StatusTexts.h"
 
@@ -11,16 +12,6 @@
 
 #include <QStyle>
 
-namespace {
-QLabel* CenteredLabel(QWidget* parent, const QString& name, const QString& text, QRect place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    label->setGeometry(place);
-    return label;
-}
-} // namespace
-
 TWinner::TWinner(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Winner"));
@@ -28,10 +19,10 @@ TWinner::TWinner(QWidget* parent)
     setFont(GameFont(13, true));
     setFixedSize(364, 107);
 
-    Salutation = CenteredLabel(this, QStringLiteral("Salutation"), Texts::Congratulations,
-                               QRect(14, 8, 337, 18));
-    Player = CenteredLabel(this, QStringLiteral("Player"), Texts::ResultPlaceholder,
-                           QRect(14, 29, 337, 20));
+    Salutation = Platform::MakeLabel(this, QStringLiteral("Salutation"), Texts::Congratulations,
+                                     QRect(14, 8, 337, 18), Qt::AlignCenter);
+    Player = Platform::MakeLabel(this, QStringLiteral("Player"), Texts::ResultPlaceholder,
+                                 QRect(14, 29, 337, 20), Qt::AlignCenter);
     static const QIcon okGlyph = style()->standardIcon(QStyle::SP_DialogOkButton);
     BitBtn1 = new QPushButton(okGlyph, Texts::Ok, this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
