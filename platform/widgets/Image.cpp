@@ -246,14 +246,6 @@ bool TImage::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-QCursor TImage::DragCursor() {
-    return Cursors().drag;
-}
-
-QCursor TImage::NoDropCursor() {
-    return Cursors().noDrop;
-}
-
 void TImage::LoadDragCursors(const QString& dragName, const QString& noDropName, qreal ratio) {
     Cursors() = {HandCursor(dragName, ratio, Cursors().drag),
                  HandCursor(noDropName, ratio, Cursors().noDrop)};

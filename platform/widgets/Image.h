@@ -77,10 +77,6 @@ class TImage : public QWidget {
     static void LoadDragCursors(const QString& dragName, const QString& noDropName,
                                 qreal ratio = 1);
 
-    // Test seams: the cursors a drag shows, for tests that look at them without a drag.
-    static QCursor DragCursor();
-    static QCursor NoDropCursor();
-
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include "view/BoardGeometry.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 namespace MouseDrag {
@@ -45,6 +46,17 @@ QPoint Over(int16_t place) {
 
 QPoint MiddleStrip() {
     return {250, 226};
+}
+
+TDragCursors CursorsOfADrag(TMainForm& form, int16_t from, int16_t to) {
+    TDragCursors shown;
+    Press(form.Board, TopStone(form, from));
+    MoveTo(form.Board, Over(to));
+    if (const QCursor* cursor = QGuiApplication::overrideCursor()) shown.OverTarget = *cursor;
+    MoveTo(form.Board, MiddleStrip());
+    if (const QCursor* cursor = QGuiApplication::overrideCursor()) shown.Elsewhere = *cursor;
+    Release(form.Board, MiddleStrip());
+    return shown;
 }
 
 } // namespace MouseDrag

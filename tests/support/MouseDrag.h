@@ -3,6 +3,7 @@
 
 #include "app/Main.h"
 
+#include <QCursor>
 #include <QPoint>
 
 // A player's hand on the board, through Qt Test's mouse events: everything reaches the board
@@ -23,5 +24,13 @@ QPoint TopStone(const TMainForm& form, int16_t place);
 QPoint Over(int16_t place);
 // A pixel of the strip between the two halves, clear of the dice.
 QPoint MiddleStrip();
+
+// The cursors a drag shows: the top stone of `from` carried over `to`, where it may go, then
+// over the middle strip, where it may not, and let go there, so it goes back. A cursor the
+// drag did not show is the plain arrow.
+struct TDragCursors {
+    QCursor OverTarget, Elsewhere;
+};
+TDragCursors CursorsOfADrag(TMainForm& form, int16_t from, int16_t to);
 
 } // namespace MouseDrag

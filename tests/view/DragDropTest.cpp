@@ -243,8 +243,10 @@ TEST_F(DragDropTest, TheCursorShowsWhetherThePlaceBelowTakesTheStone) {
     MoveTo(Board(), Over(7));
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Opaque(*QGuiApplication::overrideCursor()), openHand) << "over a target";
+    EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(0, 0)) << "the hand's corner";
     MoveTo(Board(), Over(5));
     EXPECT_EQ(Opaque(*QGuiApplication::overrideCursor()), grabHand) << "over a blocked point";
+    EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(0, 0));
     MoveTo(Board(), Over(7));
     MoveTo(Board(), {700, 200});
     EXPECT_EQ(Opaque(*QGuiApplication::overrideCursor()), grabHand) << "outside the board";
@@ -286,9 +288,6 @@ TEST(HandCursors, HotSpotTopLeftAndAnOutlineThatShowsOnAnyGround) {
         EXPECT_TRUE(topRow && leftColumn)
             << name.toStdString() << ": the hand starts at the hot spot";
     }
-    Platform::TImage::LoadDragCursors(QStringLiteral("OPENHAND"), QStringLiteral("GRABHAND"));
-    EXPECT_EQ(Platform::TImage::DragCursor().hotSpot(), QPoint(0, 0));
-    EXPECT_EQ(Platform::TImage::NoDropCursor().hotSpot(), QPoint(0, 0));
 }
 
 TEST_F(DragDropTest, ADragStepRedrawsAndRepaintsOnlyTheStonesOldAndNewBlock) {

@@ -4,6 +4,7 @@
 #include "app/About.h"
 #include "platform/raster/Pictures.h"
 #include "platform/widgets/Image.h"
+#include "support/MouseDrag.h"
 
 #include <QToolButton>
 
@@ -55,10 +56,10 @@ TEST_F(ScaledPicturesTest, DiceAndHandsAreDrawnForTheRatio) {
             << "die " << value;
         EXPECT_EQ(die->size(), QSize(40, 40)) << "die " << value;
     }
-    EXPECT_EQ(Shown(Platform::TImage::DragCursor().pixmap()),
-              Drawn(QStringLiteral(":/OPENHAND@1.5x.png")));
-    EXPECT_EQ(Shown(Platform::TImage::NoDropCursor().pixmap()),
-              Drawn(QStringLiteral(":/GRABHAND@1.5x.png")));
+    SetDice({3, 5});
+    const MouseDrag::TDragCursors shown = MouseDrag::CursorsOfADrag(*form, 13, 10);
+    EXPECT_EQ(Shown(shown.OverTarget.pixmap()), Drawn(QStringLiteral(":/OPENHAND@1.5x.png")));
+    EXPECT_EQ(Shown(shown.Elsewhere.pixmap()), Drawn(QStringLiteral(":/GRABHAND@1.5x.png")));
 }
 
 // Over the game's window where it opens, and on another screen where it is moved.

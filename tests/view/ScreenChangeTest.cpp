@@ -56,24 +56,27 @@ TEST_F(ScreenChangeTest, EveryPictureIsMadeAgainAtTheNewRatioAndTheBoardDrawnOnc
     EXPECT_EQ(form->Board->Picture.copy(Edge(400), Edge(206), 80, 80), form->Dice3->Picture)
         << "Red's first die is on the board at the new ratio";
     EXPECT_EQ(form->Board->Picture.copy(Edge(480), Edge(206), 80, 80), form->Dice5->Picture);
-    const QCursor drag = Platform::TImage::DragCursor();
-    EXPECT_EQ(drag.pixmap().devicePixelRatio(), 2.0);
-    EXPECT_EQ(Argb(drag.pixmap().toImage()), Argb(QImage(QStringLiteral(":/OPENHAND@2x.png"))));
-    EXPECT_EQ(drag.hotSpot(), QPoint(0, 0));
-    EXPECT_EQ(Argb(Platform::TImage::NoDropCursor().pixmap().toImage()),
+    const TDragCursors atTwo = CursorsOfADrag(*form, 13, 10);
+    EXPECT_EQ(atTwo.OverTarget.pixmap().devicePixelRatio(), 2.0);
+    EXPECT_EQ(Argb(atTwo.OverTarget.pixmap().toImage()),
+              Argb(QImage(QStringLiteral(":/OPENHAND@2x.png"))));
+    EXPECT_EQ(atTwo.OverTarget.hotSpot(), QPoint(0, 0));
+    EXPECT_EQ(Argb(atTwo.Elsewhere.pixmap().toImage()),
               Argb(QImage(QStringLiteral(":/GRABHAND@2x.png"))));
 
+    framesDrawn = 0; // the drag's end drew the board too
     ASSERT_TRUE(MoveToScreen(1.5));
-    EXPECT_EQ(framesDrawn, 2);
+    EXPECT_EQ(framesDrawn, 1);
     EXPECT_EQ(form->Board->Picture.size(), QSize(842, 680));
     EXPECT_EQ(form->Dice3->Picture.size(), QSize(60, 60)) << "the 2x die brought to size";
-    EXPECT_EQ(Platform::TImage::DragCursor().pixmap().size(), QSize(48, 48));
+    EXPECT_EQ(CursorsOfADrag(*form, 13, 10).OverTarget.pixmap().size(), QSize(48, 48));
 
+    framesDrawn = 0;
     ASSERT_TRUE(MoveToScreen(1));
-    EXPECT_EQ(framesDrawn, 3);
+    EXPECT_EQ(framesDrawn, 1);
     EXPECT_EQ(form->Board->Picture, atOne) << "back at ratio 1, every pixel as before";
     EXPECT_EQ(form->Dice3->Picture, Rgb(QStringLiteral(":/Dice3.png")));
-    EXPECT_EQ(Argb(Platform::TImage::DragCursor().pixmap().toImage()),
+    EXPECT_EQ(Argb(CursorsOfADrag(*form, 13, 10).OverTarget.pixmap().toImage()),
               Argb(QImage(QStringLiteral(":/OPENHAND.png"))));
 }
 
