@@ -8,7 +8,7 @@
 namespace Platform {
 
 // The parts of a picture that a screen reader finds inside its control, one accessible child
-// each (the board's places): how many, each one's name and rectangle in the control's pixels.
+// each: how many, each one's name and rectangle in the control's pixels.
 // Focused is the part the keyboard is on; Selected the part whose piece is held, or -1.
 struct TImageParts {
     int Count = 0;

@@ -59,8 +59,7 @@ void TBackgroundFile::Run() {
         guard.unlock();
 
         TFolder place(folder);
-        // The per-user folder is made by the first save of the settings, at the end of the
-        // first run; the game is kept before that.
+        // A folder that is not there yet is made for the first write.
         if (next == TRequest::Write && !place.IsOpen() && place.Error() == ENOENT &&
             MakeFolders(folder) == 0)
             place = TFolder(folder);

@@ -54,7 +54,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 // The ellipse inscribed in the box, filled with the brush: a pixel belongs to it when its
-// centre lies inside. On a scaled bitmap the box is the device pixels of the board box.
+// centre lies inside. On a scaled bitmap the box is the device pixels of the logical box.
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) return;
     const TDeviceScale scale = Scale();
@@ -71,7 +71,7 @@ void TCanvas::Ellipse(QPoint corner, QPoint offset, QSize size) {
 void TCanvas::FillEllipse(int left, int top, int width, int height) {
     if (width <= 0 || height <= 0) return;
     if (width != rowsWidth || height != int(rows.size())) {
-        // Rows relative to the box; stones all share one size, so this runs rarely.
+        // Rows relative to the box; the pictures put down all share one size, so this runs rarely.
         const double a = width / 2.0, b = height / 2.0;
         const double cx = (width - 1) / 2.0, cy = (height - 1) / 2.0;
         rows.resize(height);
@@ -134,18 +134,18 @@ void TCanvas::FillPolygon(const TPixels& pixels, int top, int bottom) {
 
 // At ratio 1 the polygon with its outline covers the pixels whose centre lies within half a
 // pixel of the polygon through the corner pixels' centres. On a scaled bitmap a device pixel
-// belongs to it when the board pixel around the device pixel's centre touches that polygon:
+// belongs to it when the logical pixel around the device pixel's centre touches that polygon:
 // the inside in the brush, each edge's reach in the pen, steps one device pixel apart.
 QRect TCanvas::FillScaledPolygon(const TPixels& pixels, const QRect& box) {
     const double ratio = Scale().ratio, inverse = 1 / ratio;
-    // Device pixels whose centres lie within half a board pixel of board span lo..hi.
+    // Device pixels whose centres lie within half a logical pixel of logical span lo..hi.
     const auto reach = [ratio](double lo, double hi) {
         return Span{int(std::ceil(lo * ratio - 0.5)), int(std::floor((hi + 1) * ratio - 0.5))};
     };
     const Span columns = reach(box.left(), box.right());
     const Span lines = reach(box.top(), box.bottom());
     const QRgb pen = Opaque(PenColor), brush = Opaque(BrushColor);
-    // A convex polygon in one colour, like every triangle of the board, is one run per row:
+    // A convex polygon in one colour, like a triangle, is one run per row:
     // from the leftmost to the rightmost reach of its edges.
     const bool oneRun = pen == brush && Convex();
     for (int row = std::max(lines.left, pixels.Top());
@@ -179,7 +179,7 @@ QRect TCanvas::FillScaledPolygon(const TPixels& pixels, const QRect& box) {
     return QRect(QPoint(columns.left, lines.left), QPoint(columns.right, lines.right));
 }
 
-// The rows inside the polygon by the even-odd rule, at board row y of a device row.
+// The rows inside the polygon by the even-odd rule, at logical row y of a device row.
 template <typename Reach>
 void TCanvas::FillInside(const TPixels& pixels, int row, double y, const Reach& reach, QRgb brush) {
     FindCrossings(y);
@@ -189,7 +189,7 @@ void TCanvas::FillInside(const TPixels& pixels, int row, double y, const Reach& 
     }
 }
 
-// Where the edges cross board row y, left to right.
+// Where the edges cross logical row y, left to right.
 void TCanvas::FindCrossings(double y) {
     crossings.clear();
     for (const Edge& e : edges)

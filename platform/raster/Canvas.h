@@ -20,14 +20,14 @@ enum class TCopyMode { Copy, And, Paint };
 
 // Drawing on a bitmap with the half-open rectangle convention: a shape given as (x1, y1)-(x2, y2)
 // covers x1..x2-1 and y1..y2-1. A rectangle's inside is filled with the brush and its one-pixel
-// outline drawn with the pen; the board never outlines an ellipse or a triangle, so those are
+// outline drawn with the pen; nothing outlines an ellipse or a triangle, so those are
 // filled with the brush and a triangle's edges drawn with the pen. There is no antialiasing:
 // every pixel is exactly one colour.
 //
-// Callers always speak in board pixels. A bitmap with a device pixel ratio (a scaled screen)
+// Callers always speak in logical pixels. A bitmap with a device pixel ratio (a scaled screen)
 // gets the device pixels that each shape covers, placed by TDeviceScale's one rounding rule.
-// A canvas may show only part of the board: from board point `origin` on, its bitmap gets the
-// very pixels a whole bitmap would get there.
+// A canvas may show only part of a larger picture: from logical point `origin` on, its bitmap gets
+// the very pixels a whole bitmap would get there.
 class TCanvas {
   public:
     explicit TCanvas(QImage& target, QPoint origin = {})
@@ -36,7 +36,7 @@ class TCanvas {
     QColor PenColor = Qt::black;
     QColor BrushColor = Qt::white;
     TCopyMode CopyMode = TCopyMode::Copy;
-    // Told the part of the bitmap a shape touched, clipped to it and in board pixels, so the
+    // Told the part of the bitmap a shape touched, clipped to it and in logical pixels, so the
     // control showing the bitmap repaints just that part later. Shapes entirely outside the
     // bitmap report nothing.
     std::function<void(const QRect&)> OnChange;
@@ -46,7 +46,7 @@ class TCanvas {
     void Rectangle(int x1, int y1, int x2, int y2);
     void Ellipse(int x1, int y1, int x2, int y2);
     // The ellipse inscribed in a box of device pixels: `offset` and `size` device pixels from
-    // where board point `corner` falls. The same size gives the same pixels wherever it stands.
+    // where logical point `corner` falls. The same size gives the same pixels wherever it stands.
     void Ellipse(QPoint corner, QPoint offset, QSize size);
     void Polygon(std::initializer_list<QPoint> corners);
     // Copies sourceRect of source onto dest of this bitmap, combined by CopyMode, pixel for
@@ -55,7 +55,7 @@ class TCanvas {
     // Puts down a cut-out drawn for this bitmap's size and ratio, whatever the CopyMode: a
     // block copy of each run of its pixels. One drawn for another bitmap is not copied.
     void PutCutout(const TCutout& cutout);
-    // Puts down a cut-out drawn at this bitmap's ratio with its top-left device pixel at board
+    // Puts down a cut-out drawn at this bitmap's ratio with its top-left device pixel at logical
     // point `at`: for a drawing that paints the same device pixels there as where it was drawn.
     void PutCutout(const TCutout& cutout, QPoint at);
 
@@ -82,8 +82,8 @@ class TCanvas {
             if (left < 0) left = 0;
             if (right >= width) right = width - 1;
             QRgb* row = first + ptrdiff_t(y) * stride;
-            // Four pixels a store, the last store reaching back from the row's end: a stone's
-            // short rows draw a quarter faster than pixel by pixel.
+            // Four pixels a store, the last store reaching back from the row's end: a small
+            // picture's short rows draw a quarter faster than pixel by pixel.
             const int count = right - left + 1;
             if (count < 4) {
                 for (int x = left; x <= right; ++x) row[x] = color;

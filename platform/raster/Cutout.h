@@ -11,8 +11,9 @@ namespace Platform {
 
 class TCanvas;
 
-// What a drawing painted, kept to be put down again and again (TCanvas::PutCutout): the empty
-// board under everything else, or a stone at each place that has its device pixels. It is
+// What a drawing painted, kept to be put down again and again (TCanvas::PutCutout): a
+// background under everything else, or a small picture at each place that has its device
+// pixels. It is
 // drawn on a transparent picture, and what the drawing leaves transparent is no part of it: a
 // copy puts down exactly the pixels the drawing painted, one block copy per run of them, and
 // the bitmap keeps what it shows elsewhere.
@@ -25,7 +26,7 @@ class TCutout {
 
     // Draws it for whole bitmaps of the size and pixel ratio of `like`.
     void Draw(const QImage& like, const std::function<void(TCanvas&)>& drawing);
-    // Draws what a drawing on a whole bitmap at `ratio` paints inside the board pixels of `box`.
+    // Draws what a drawing on a whole bitmap at `ratio` paints inside the logical pixels of `box`.
     void Draw(const QRect& box, qreal ratio, const std::function<void(TCanvas&)>& drawing);
     // Whether it was drawn for a whole bitmap of this size and ratio.
     bool Fits(const QImage& bitmap) const;

@@ -17,7 +17,7 @@ QImage ReadPicture(const QString& path);
 // "New@3x.png".
 inline constexpr qreal PictureRatios[] = {1, 1.25, 1.5, 1.75, 2, 3};
 
-// The picture of a file for a device pixel ratio, and its size in board pixels. At ratio 1 it
+// The picture of a file for a device pixel ratio, and its size in logical pixels. At ratio 1 it
 // is the file itself; at another, the variant drawn for that ratio ("@1.5x", "@2x"). Without
 // one it is the "@2x" or "@3x" variant at least as fine as the screen, or the finest there is,
 // brought to the device size with smoothing. A null image when there is none.

@@ -49,7 +49,7 @@ QWidget* ViewerOf(QWidget* owner) {
     if (viewer) return viewer;
     viewer = new THelpWindow(owner);
     viewer->setObjectName(QStringLiteral("HelpViewer"));
-    // The game ends when its main window closes, whether or not the help is still open.
+    // The program ends when its main window closes, whether or not the help is still open.
     viewer->setAttribute(Qt::WA_QuitOnClose, false);
     viewer->resize(600, 560);
     auto* browser = new QTextBrowser(viewer);
@@ -62,7 +62,7 @@ QWidget* ViewerOf(QWidget* owner) {
     return viewer;
 }
 
-// Placed by the game itself, since without a window manager nobody else would; a Wayland
+// Placed by the program itself, since without a window manager nobody else would; a Wayland
 // compositor places it as it likes. Before its first showing the help has no frame yet: it
 // will get one like the owner's. On a small screen it is made smaller, so that all of it, its
 // frame and its scroll bar's arrows included, is on the screen.

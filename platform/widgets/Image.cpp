@@ -103,8 +103,8 @@ QRect TImage::FocusMarkOnScreen() const {
     return focusMark.adjusted(-1, -1, 1, 1);
 }
 
-// A yellow band with a black line inside it, so it shows on the light and the dark parts of the
-// board alike. Drawn in device pixels by the board's own rule, so it is as crisp as the board.
+// A yellow band with a black line inside it, so it shows on the light and the dark parts of a
+// picture alike. Drawn in device pixels by the canvas's rule, so it is as crisp as the picture.
 void TImage::PaintFocusMark(QPainter& painter) {
     const TDeviceScale scale{ratio};
     const QRect device(
@@ -229,7 +229,7 @@ void TImage::EndDrag(QPoint position) {
     if (OnEndDrag) OnEndDrag();
 }
 
-// The stone goes back as from a drop where nothing accepts it; the release that follows
+// The piece goes back as from a drop where nothing accepts it; the release that follows
 // finds no drag.
 void TImage::CancelDrag() {
     accepted = false;

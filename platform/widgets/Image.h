@@ -13,10 +13,10 @@
 
 namespace Platform {
 
-// An image control: keeps a bitmap, shows it, and lets the game draw on it through Canvas.
+// An image control: keeps a bitmap, shows it, and lets its owner draw on it through Canvas.
 // Hidden instances serve as named picture holders (found with findChild by object name). Its
-// size is in board pixels; the bitmap has the device pixel ratio of the screen the control
-// starts on (SetPixelRatio follows it to another), so the game draws at the screen's
+// size is in logical pixels; the bitmap has the device pixel ratio of the screen the control
+// starts on (SetPixelRatio follows it to another), so its owner draws at the screen's
 // resolution.
 //
 // It also speaks the manual drag protocol. The press handler may call BeginDrag; a drag that is
@@ -36,13 +36,13 @@ class TImage : public QWidget {
     QImage Picture;
     TCanvas Canvas{Picture};
 
-    // A blank picture of the size given in board pixels, at the control's pixel ratio.
+    // A blank picture of the size given in logical pixels, at the control's pixel ratio.
     void SetSize(int width, int height);
     // Replaces the picture with one from a file or resource, kept in the canvas's pixel format.
     // On a scaled screen its "@2x" or "@3x" variant is taken where there is one (see
     // PictureFor).
     bool LoadPicture(const QString& path);
-    // Device pixels per board pixel of the picture.
+    // Device pixels per logical pixel of the picture.
     qreal PixelRatio() const { return ratio; }
     // Makes the picture again at another ratio: a loaded one from its file, any other blank,
     // for its owner to draw again. False when the ratio is the one it has.
@@ -56,7 +56,7 @@ class TImage : public QWidget {
     // True when the key was used; the others go on to the parent as usual.
     std::function<bool(int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
 
-    // The mark around a rectangle of the control, in board pixels.
+    // The mark around a rectangle of the control, in logical pixels.
     void ShowFocusMark(const QRect& area);
     void HideFocusMark();
     bool FocusMarkShown() const { return !focusMark.isNull(); }

@@ -12,7 +12,7 @@ TLineFrame::TLineFrame(QWidget* parent) : QFrame(parent) {
     setLineWidth(1);
 }
 
-// The edges are placed in the window's device pixels, where the board's are: this frame's own
+// The edges are placed in the window's device pixels, where a canvas's are: this frame's own
 // origin may fall between two of them.
 void TLineFrame::paintEvent(QPaintEvent*) {
     const TDeviceScale scale{devicePixelRatioF()};

@@ -9,13 +9,13 @@ class QWidget;
 
 namespace Platform {
 
-// Every modal dialog of the game is shown through ShowModal, so tests can install a runner
+// Every modal dialog of the program is shown through ShowModal, so tests can install a runner
 // that records the dialog and answers it without blocking. Without one, the dialog runs for real.
 using ModalRunner = std::function<int(QDialog& dialog)>;
 void SetModalRunner(ModalRunner runner);
 int ShowModal(QDialog& dialog);
 
-// The words on the boxes' buttons, given by the game before its first box. The boxes' title is
+// The words on the boxes' buttons, given by the program before its first box. The boxes' title is
 // the application's name.
 struct TBoxButtons {
     QString Ok;
