@@ -24,22 +24,31 @@ QByteArray BesideProgram() {
     return program.Folder + '/' + base + ".INI";
 }
 
-// Empty when there is none.
+// The game's folder under an XDG base folder; empty when there is none.
+QByteArray GameFolderIn(const QByteArray& base) {
+    if (base.isEmpty()) return {};
+    return base + '/' + QFile::encodeName(QCoreApplication::applicationName());
+}
+
 QByteArray UserFolder() {
     if (!Candidates().UserFolder.isEmpty()) return QFile::encodeName(Candidates().UserFolder);
-    const QByteArray config = Platform::ConfigHome();
-    if (config.isEmpty()) return {};
-    return config + '/' + QFile::encodeName(QCoreApplication::applicationName());
+    return GameFolderIn(Platform::ConfigHome());
+}
+
+QByteArray StateFolder() {
+    if (!Candidates().StateFolder.isEmpty()) return QFile::encodeName(Candidates().StateFolder);
+    if (!Candidates().UserFolder.isEmpty()) return UserFolder();
+    return GameFolderIn(Platform::StateHome());
 }
 
 } // namespace
 
-TSettingsFile ChooseSettingsFile() {
+TSettingsFile ChooseSettingsFile(bool installed) {
     const QByteArray beside = BesideProgram();
-    if (Platform::CanReplaceInPlace(beside, MaxSettingsFile)) return {beside, {}};
+    if (!installed && Platform::CanReplaceInPlace(beside, MaxSettingsFile)) return {beside, {}};
     const QByteArray folder = UserFolder();
     return {folder.isEmpty() ? QByteArray() : folder + '/' + Platform::SplitPath(beside).Name,
-            beside};
+            installed ? QByteArray() : beside};
 }
 
 TSettingsCandidates SetSettingsCandidates(const TSettingsCandidates& candidates) {
@@ -50,5 +59,9 @@ TGamePlace GamePlace(const QByteArray& settingsPath) {
     const Platform::TFileName settings = Platform::SplitPath(settingsPath);
     QByteArray name = settings.Name;
     if (const qsizetype dot = name.lastIndexOf('.'); dot > 0) name.truncate(dot);
-    return {settings.Folder, name + ".game"};
+    name += ".game";
+    if (settings.Folder != UserFolder()) return {settings.Folder, name, {}};
+    const QByteArray state = StateFolder();
+    if (state.isEmpty()) return {settings.Folder, name, {}};
+    return {state, name, state == settings.Folder ? QByteArray() : settings.Folder};
 }

@@ -20,21 +20,34 @@ struct TSettingsFile {
     QByteArray StartFrom; // read instead of Path as long as Path does not exist
 };
 
-// The file beside the program when it can be read and written there, otherwise the same file
-// name in the per-user configuration folder, started from the one beside the program.
-TSettingsFile ChooseSettingsFile();
+// True in a build made for installing (a package): such a game never writes beside itself,
+// whoever runs it, so that nothing of one user's seeds another's and removing it leaves nothing.
+#ifdef ZELVOTAVLA_INSTALLED
+inline constexpr bool InstalledBuild = true;
+#else
+inline constexpr bool InstalledBuild = false;
+#endif
 
-// Test seam: the places ChooseSettingsFile picks from instead of the program's own (empty
-// strings stand for those). Returns the candidates set before.
+// Run from a build folder or a folder it was copied to: the file beside the program when it
+// can be read and written there, otherwise the same file name in the per-user configuration
+// folder, started from the one beside the program. Installed: the per-user file only.
+TSettingsFile ChooseSettingsFile(bool installed = InstalledBuild);
+
+// Test seam: the places ChooseSettingsFile and GamePlace pick from instead of the program's own
+// (empty strings stand for those; an empty StateFolder beside a given UserFolder stands for
+// that folder). Returns the candidates set before.
 struct TSettingsCandidates {
     QString BesideProgram;
     QString UserFolder;
+    QString StateFolder;
 };
 TSettingsCandidates SetSettingsCandidates(const TSettingsCandidates& candidates);
 
-// The game in progress is kept beside the settings file, with its name: zelvotavla.INI keeps
-// zelvotavla.game company.
+// The game in progress has the settings file's name: zelvotavla.INI, zelvotavla.game. It is
+// kept beside the settings file when that is beside the program, else in the per-user state
+// folder; OldFolder is the configuration folder, where earlier versions kept it (empty when
+// that is the same place).
 struct TGamePlace {
-    QByteArray Folder, Name;
+    QByteArray Folder, Name, OldFolder;
 };
 TGamePlace GamePlace(const QByteArray& settingsPath);

@@ -18,7 +18,7 @@ namespace {
 struct TOwnFolder {
     QTemporaryDir folder{QStringLiteral("keep-game-bench-XXXXXX")};
     TSettingsCandidates previous = SetSettingsCandidates(
-        {folder.filePath(QStringLiteral("zelvotavla.INI")), folder.filePath(QStringLiteral("u"))});
+        {folder.filePath(QStringLiteral("zelvotavla.INI")), folder.filePath(QStringLiteral("u")), {}});
     ~TOwnFolder() { SetSettingsCandidates(previous); }
 };
 

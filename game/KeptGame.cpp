@@ -30,6 +30,21 @@ void ReportKeepFailure(const QByteArray& path, int error) {
                          qUtf8Printable(Platform::ErrorText(error)));
 }
 
+// A game kept in the configuration folder by an earlier version moves to the state folder, once:
+// copied whole, and removed from the old place only when the copy is there.
+void TakeOverOldGame(const TGamePlace& place) {
+    if (place.OldFolder.isEmpty()) return;
+    Platform::TFolder old(place.OldFolder);
+    if (old.Inspect(place.Name) != Platform::TNode::Regular) return;
+    Platform::TFolder folder(place.Folder);
+    if (!folder.IsOpen() && folder.Error() == ENOENT && Platform::MakeFolders(place.Folder) == 0)
+        folder = Platform::TFolder(place.Folder);
+    if (folder.Inspect(place.Name) != Platform::TNode::Missing) return;
+    const Platform::TFileRead read = old.Read(place.Name, MaxSettingsFile);
+    if (read.Node != Platform::TNode::Regular || read.Error != 0) return;
+    if (folder.Replace(place.Name, read.Bytes) == 0) old.Remove(place.Name);
+}
+
 } // namespace
 
 // At start, after the new game: the game that was in progress when the program last ended
@@ -38,6 +53,7 @@ void ReportKeepFailure(const QByteArray& path, int error) {
 void TMainForm::BringBackKeptGame() {
     if (SettingsFile.Path.isEmpty()) return; // no place for the settings, none for the game
     const TGamePlace place = GamePlace(SettingsFile.Path);
+    TakeOverOldGame(place);
     Platform::TFolder folder(place.Folder);
     const Platform::TFileRead read = folder.Read(place.Name, MaxSettingsFile);
     if (read.Node == Platform::TNode::Regular) {

@@ -324,7 +324,8 @@ int MakeFolders(const QByteArray& path) {
     if (slash > 0) {
         if (const int error = MakeFolders(path.left(slash))) return error;
     }
-    if (::mkdir(path.constData(), 0777) != 0 && errno != EEXIST) return errno;
+    // Private, as the XDG rules ask of the folders they name and of those made under them.
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return errno;
     return 0;
 }
 

@@ -86,7 +86,7 @@ class TFolder {
     bool Writing = false;
 };
 
-// Creates the folder and those above it as needed.
+// Creates the folder and those above it as needed, readable by their owner only.
 int MakeFolders(const QByteArray& path);
 
 // The English text of an error, whatever the locale.

@@ -10,4 +10,7 @@ namespace Platform {
 // database names. Empty when there is none.
 QByteArray ConfigHome();
 
+// The per-user state folder (XDG_STATE_HOME, else ~/.local/state), by the same rules.
+QByteArray StateHome();
+
 } // namespace Platform

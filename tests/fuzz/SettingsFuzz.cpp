@@ -230,7 +230,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     Folder = new QTemporaryDir((QFileInfo(inMemory).isWritable() ? inMemory : QDir::tempPath()) +
                                QStringLiteral("/zelvotavla-fuzz-XXXXXX"));
     std::atexit([] { delete Folder; });
-    SetSettingsCandidates({SettingsPath(), Folder->filePath(QStringLiteral("user"))});
+    SetSettingsCandidates({SettingsPath(), Folder->filePath(QStringLiteral("user")), {}});
     Platform::SetModalRunner([](QDialog&) { return 0; });
     Form = new TMainForm;
     return 0;

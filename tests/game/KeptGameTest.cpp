@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,16 +190,67 @@ TEST_F(KeptGameTest, TheComputerPlaysItsTurnAgainAsBefore) {
 }
 
 // Where the settings go to the per-user folder, which the first run's end makes, the game is
-// kept there from the first roll on.
-TEST_F(KeptGameTest, TheGameIsKeptInAPerUserFolderNotMadeYet) {
-    UseCandidates(folder.filePath(QStringLiteral("no such folder/zelvotavla.INI")), UserFolder());
+// kept from the first roll on in the per-user state folder, made private.
+TEST_F(KeptGameTest, TheGameIsKeptInAPerUserStateFolderNotMadeYet) {
+    UseCandidates(folder.filePath(QStringLiteral("no such folder/zelvotavla.INI")), UserFolder(),
+                  StateFolder() + QStringLiteral("/ZelvoTavla"));
     Start();
-    ASSERT_FALSE(QFile::exists(UserFolder()));
+    ASSERT_FALSE(QFile::exists(StateFolder()));
     ASSERT_TRUE(
         PlayUntil(*form, true, 5, [](const TMainForm& f) { return HumanToPlay(f); }).reached);
     form->GameFile->Flush();
-    EXPECT_EQ(ReadFile(UserFolder() + QStringLiteral("/zelvotavla.game")).toStdString(),
+    EXPECT_EQ(ReadFile(StateFolder() + QStringLiteral("/ZelvoTavla/zelvotavla.game")).toStdString(),
               GameInProgressText(form->GameInProgress()));
+    EXPECT_FALSE(QFile::exists(UserFolder() + QStringLiteral("/zelvotavla.game")));
+    for (const QString& made : {StateFolder(), StateFolder() + QStringLiteral("/ZelvoTavla")}) {
+        struct stat node {};
+        ASSERT_EQ(stat(QFile::encodeName(made).constData(), &node), 0);
+        EXPECT_EQ(node.st_mode & 07777, 0700u) << made.toStdString();
+    }
+}
+
+// A game an earlier version kept in the configuration folder comes back from there once and
+// is then kept in the state folder only; one already in the state folder wins.
+TEST_F(KeptGameTest, AGameInTheOldPlaceMovesToTheStateFolderOnce) {
+    UseCandidates(folder.filePath(QStringLiteral("no such folder/zelvotavla.INI")), UserFolder(),
+                  StateFolder());
+    const Reached rolled = [](const TMainForm& f) { return HumanToPlay(f); };
+    Start();
+    ASSERT_TRUE(PlayUntil(*form, true, 5, rolled).reached);
+    const Seen expected = SeenOn(*form);
+    Stop();
+    const QString oldFile = UserFolder() + QStringLiteral("/zelvotavla.game");
+    const QString newFile = StateFolder() + QStringLiteral("/zelvotavla.game");
+    QDir().mkpath(UserFolder());
+    ASSERT_TRUE(QFile::rename(newFile, oldFile));
+
+    ExpectShown(expected, "taken over");
+    Stop();
+    EXPECT_FALSE(QFile::exists(oldFile));
+    EXPECT_EQ(ReadFile(newFile).toStdString(), GameInProgressText(expected.game));
+
+    WriteFile(oldFile, "an older game, never to be read\n");
+    ExpectShown(expected, "the state folder's own");
+    Stop();
+    EXPECT_TRUE(QFile::exists(oldFile)) << "left where it was";
+}
+
+// A build made for installing never writes beside itself, even where it could: the settings
+// and the game live in the per-user places only, and a file beside the program seeds nothing.
+TEST_F(KeptGameTest, AnInstalledBuildKeepsNothingBesideItself) {
+    UseCandidates(Beside(), UserFolder(), StateFolder());
+    WriteFile(Beside(), "[Options]\nComputer Mode=0\n");
+    const TSettingsFile installed = ChooseSettingsFile(true);
+    EXPECT_EQ(installed.Path, QFile::encodeName(UserFile()));
+    EXPECT_TRUE(installed.StartFrom.isEmpty());
+    const TGamePlace game = GamePlace(installed.Path);
+    EXPECT_EQ(game.Folder, QFile::encodeName(StateFolder()));
+    EXPECT_EQ(game.OldFolder, QFile::encodeName(UserFolder()));
+
+    const TSettingsFile fromBuild = ChooseSettingsFile(false);
+    EXPECT_EQ(fromBuild.Path, QFile::encodeName(Beside()));
+    EXPECT_EQ(GamePlace(fromBuild.Path).Folder, QFile::encodeName(folder.path()));
+    EXPECT_TRUE(GamePlace(fromBuild.Path).OldFolder.isEmpty());
 }
 
 // Two copies of the game at once keep their games in one file: the last to write wins.

@@ -21,8 +21,9 @@ void SettingsFixture::TearDown() {
     SetSettingsCandidates(previous);
 }
 
-void SettingsFixture::UseCandidates(const QString& beside, const QString& userFolder) {
-    const auto before = SetSettingsCandidates({beside, userFolder});
+void SettingsFixture::UseCandidates(const QString& beside, const QString& userFolder,
+                                    const QString& stateFolder) {
+    const auto before = SetSettingsCandidates({beside, userFolder, stateFolder});
     if (!replaced) previous = before;
     replaced = true;
 }

@@ -22,10 +22,12 @@ class SettingsFixture : public testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    void UseCandidates(const QString& beside, const QString& userFolder);
+    void UseCandidates(const QString& beside, const QString& userFolder,
+                       const QString& stateFolder = {});
     QString Beside() const { return folder.filePath(QStringLiteral("zelvotavla.INI")); }
     QString UserFolder() const { return folder.filePath(QStringLiteral("config")); }
     QString UserFile() const { return UserFolder() + QStringLiteral("/zelvotavla.INI"); }
+    QString StateFolder() const { return folder.filePath(QStringLiteral("state")); }
     QStringList FilesIn(const QString& path) const;
 
     void Start() { form = std::make_unique<TMainForm>(); }

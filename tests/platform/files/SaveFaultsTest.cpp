@@ -61,7 +61,7 @@ class SaveFaultsTest : public testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        previous = SetSettingsCandidates({Settings(), folder.filePath("config")});
+        previous = SetSettingsCandidates({Settings(), folder.filePath("config"), {}});
         Platform::SetModalRunner([this](QDialog& dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(&dialog)) messages << box->text();
             return int(QDialog::Accepted);

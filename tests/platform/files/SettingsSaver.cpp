@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QString path = QString::fromLocal8Bit(argv[1]);
-    SetSettingsCandidates({path, path + QStringLiteral(".user")});
+    SetSettingsCandidates({path, path + QStringLiteral(".user"), {}});
     Platform::SetModalRunner([](QDialog&) { return 0; });
     TMainForm form;
     if (std::strcmp(mode, "once") == 0) {
