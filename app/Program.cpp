@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CommandLine.h"
 #include "app/Main.h"
 
 #include "platform/files/Folder.h"
@@ -18,6 +19,7 @@
 #include <thread>
 
 int main(int argc, char* argv[]) {
+    if (const int status = RunCommandLine(argc, argv); status >= 0) return status;
     if (!Platform::ExpectDisplay(argc, argv)) return 1;
     // Reading the font configuration is a good part of the start; it runs while Qt connects to
     // the display, and the panel's texts find it ready.

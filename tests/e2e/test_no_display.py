@@ -3,7 +3,8 @@
 """The program started where it cannot show a window: with no display named at all (a terminal
 over ssh) it says so in one line and ends with status 1; with a display named that does not
 answer it ends the same way, its last line saying so; neither dumps core. Told to draw off
-screen, as the unit tests do, it runs.
+screen, as the unit tests do, it runs. --version and --help answer without any display, with
+status 0; an unknown option is named, with status 2.
 
 Usage: test_no_display.py ZELVOTAVLA_BINARY
 """
@@ -36,9 +37,25 @@ def environment(folder, **env):
     return variables
 
 
-def run(program, folder, **env):
-    return subprocess.run([str(program)], cwd=folder, env=environment(folder, **env),
-                          capture_output=True, text=True, timeout=30)
+def run(program, folder, *arguments, **env):
+    return subprocess.run([str(program), *arguments], cwd=folder,
+                          env=environment(folder, **env), capture_output=True, text=True,
+                          timeout=30)
+
+
+def check_options(program, folder, failures):
+    name = program.name
+    cases = [(["--version"], 0, "There is NO WARRANTY", ""),
+             (["--help"], 0, f"Usage: {name} ", ""),
+             (["--colour"], 2, "", f"{name}: unknown option '--colour'\n"
+                                   f"Try '{name} --help' for more information.\n")]
+    for arguments, status, says, error in cases:
+        result = run(program, folder, *arguments)
+        what = " ".join(arguments)
+        check(failures, result.returncode == status,
+              f"{what}: status {result.returncode}, not {status}: {result.stderr!r}")
+        check(failures, says in result.stdout, f"{what}: {result.stdout!r} lacks {says!r}")
+        check(failures, result.stderr == error, f"{what}: standard error {result.stderr!r}")
 
 
 def main():
@@ -46,6 +63,7 @@ def main():
     folder = program.parent
     failures = []
     try:
+        check_options(program, folder, failures)
         cases = {"no display named": {}, "a display that does not answer":
                  {"DISPLAY": unused_display()}}
         for what, env in cases.items():
