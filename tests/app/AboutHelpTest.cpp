@@ -135,7 +135,8 @@ TEST_F(AboutHelpTest, HelpOpensItsContentsPageBesideTheGame) {
     ASSERT_NE(browser, nullptr);
     const QString text = browser->toPlainText();
     for (const char* topic : {"Zar atmak", "Taş oynamak", "Taş kırmak", "Taş toplamak", "Skor",
-                              "makina ya da insan", "Makinanın hızı", "3 puan"})
+                              "makina ya da insan", "Makinanın hızı", "3 puan",
+                              "HİÇBİR GARANTİSİ YOKTUR", "There is NO WARRANTY"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
     EXPECT_EQ(browser->verticalScrollBar()->value(), 0) << "opens at the contents page";
 
