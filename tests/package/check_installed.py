@@ -1,11 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The installed game as an ordinary user meets it: it starts, keeps its settings in the user's
-configuration folder (never beside the program), and reads them back on the next start.
+configuration folder (never beside the program), and reads them back on the next start. Run as
+root, the game first runs as root too, rolls, and is ended by SIGTERM: its settings and its game
+in progress go to root's folders, nothing under /usr changes, and the ordinary user (nobody)
+then starts from the defaults, not from root's mode.
 
-Usage: check_installed.py INSTALLED_PROGRAM   (as root, the game runs as the user nobody)
+Usage: check_installed.py INSTALLED_PROGRAM
 """
 import os
+import signal
+import subprocess
 import sys
 import tempfile
 import time
@@ -41,13 +46,46 @@ def play_and_quit(program, home, user, failures, choose_two_players=False):
     return caption
 
 
+def root_run(program, failures):
+    """Root plays in the two-player mode, rolls, and is ended by SIGTERM."""
+    home = Path(tempfile.mkdtemp(prefix="zelvotavla-root-"))
+    stamp = home / "stamp"
+    stamp.touch()
+    time.sleep(0.05)
+    player = Player(program, home=home)
+    try:
+        player.click("VersusHumanBtn")
+        player.park_mouse()
+        time.sleep(0.3)
+        player.xdotool("windowfocus", "--sync", player.window)
+        player.xdotool("key", "ctrl+r")
+        time.sleep(0.5)
+        player.game.send_signal(signal.SIGTERM)
+        code = player.wait_exit()
+        if code != 0:
+            failures.append(f"root's game ended with {code}: {player.error_output()}")
+    finally:
+        player.close()
+    newer = subprocess.run(["find", "/usr", "-newer", str(stamp), "-not", "-type", "d"],
+                           capture_output=True, text=True).stdout.split()
+    print("under /usr, newer than root's start:", ", ".join(newer) or "nothing")
+    if newer:
+        failures.append(f"root's run wrote under /usr: {newer}")
+    for kept in (home / "config/ZelvoTavla/zelvotavla.INI",
+                 home / ".local/state/ZelvoTavla/zelvotavla.game"):
+        if not kept.is_file():
+            failures.append(f"root's run kept no {kept.relative_to(home)}")
+
+
 def main():
     program = Path(sys.argv[1])
     user = NOBODY if os.geteuid() == 0 else None
+    failures = []
+    if user is not None:
+        root_run(program, failures)
     home = Path(tempfile.mkdtemp(prefix="zelvotavla-home-"))
     if user is not None:
         os.chown(home, user, user)
-    failures = []
 
     first = play_and_quit(program, home, user, failures, choose_two_players=True)
     if not first.startswith("Zelvo TAVLA( Makinaya Karsi )"):
