@@ -58,6 +58,14 @@ def main():
                   "the desktop entry names another icon or program")
         if metainfo.is_file():
             check(f"{APP_ID}.desktop" in metainfo.read_text(), "metainfo launches another entry")
+        manual = prefix / "share" / "man" / "man6" / "zelvotavla.6"
+        check(manual.is_file(), "no manual page")
+        if manual.is_file() and shutil.which("man"):
+            result = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z",
+                                     str(manual)], capture_output=True, text=True,
+                                    env=dict(os.environ, LC_ALL="C.UTF-8", MANWIDTH="80"))
+            check(result.returncode == 0 and not result.stderr,
+                  f"man --warnings: {result.stderr}")
         validators = {"desktop-file-validate": [str(desktop)],
                       "appstreamcli": ["validate", "--no-net", str(metainfo)]}
         for tool, arguments in validators.items():
@@ -67,7 +75,12 @@ def main():
             else:
                 print(f"{tool} not installed: not validated")
 
-        run_installed_game(link, prefix, check)
+        startup_class = None
+        if desktop.is_file():
+            startup_class = next((line.split("=", 1)[1] for line in desktop.read_text().split("\n")
+                                  if line.startswith("StartupWMClass=")), None)
+            check(startup_class is not None, "the desktop entry names no StartupWMClass")
+        run_installed_game(link, prefix, check, startup_class)
     finally:
         shutil.rmtree(prefix, ignore_errors=True)
 
@@ -77,7 +90,7 @@ def main():
     return 1 if failures else 0
 
 
-def run_installed_game(link, prefix, check):
+def run_installed_game(link, prefix, check, startup_class):
     session = XSession()
     home = prefix / "home"
     session.env.update(HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"))
@@ -86,6 +99,10 @@ def run_installed_game(link, prefix, check):
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         window = session.find_window("^Zelvo")
         time.sleep(0.5)
+        # The desktop matches the window to its entry by the class of WM_CLASS, on X11.
+        wm_class = session.run("xprop", "-id", window, "WM_CLASS")
+        check(startup_class and wm_class.rstrip().endswith(f', "{startup_class}"'),
+              f"the window's {wm_class.strip()} is not the entry's StartupWMClass")
         left, top, _, _ = session.geometry(window)
         session.run("xdotool", "mousemove", str(left + 565 + 34), str(top + 84), "click", "1")
         try:
