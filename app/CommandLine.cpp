@@ -4,31 +4,24 @@
 #include "app/FilePlaces.h"
 #include "platform/system/ProgramName.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string_view>
 
 namespace {
 
-// Qt's options and whether each takes a value; they may be written with one dash or two.
-struct TToolkitOption {
-    std::string_view Name;
-    bool TakesValue;
-};
-constexpr std::array<TToolkitOption, 19> ToolkitOptions{{
-    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},    {"qwindowgeometry", true},    {"qwindowicon", true},
-    {"qwindowtitle", true}, {"session", true},         {"style", true},
-    {"stylesheet", true}, {"display", true},           {"geometry", true},
-    {"name", true},      {"title", true},              {"visual", true},
-    {"reverse", false},  {"widgetcount", false},       {"nograb", false},
-    {"dograb", false},
-}};
+// Qt's own options, which may be written with one dash or two: those that take a value (after
+// '=' or as the next argument) and those that take none.
+constexpr std::array<std::string_view, 15> ToolkitOptionsWithValue{
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "name",          "title",  "visual"};
+constexpr std::array<std::string_view, 4> ToolkitFlags{"reverse", "widgetcount", "nograb",
+                                                       "dograb"};
 
-const TToolkitOption* ToolkitOption(std::string_view name) {
-    for (const TToolkitOption& option : ToolkitOptions)
-        if (option.Name == name) return &option;
-    return nullptr;
+bool Among(std::string_view name, const auto& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 } // namespace
@@ -41,17 +34,17 @@ TCommandLine ReadCommandLine(int argc, const char* const argv[]) {
         if (argument == "--version") return {TCommand::Version, {}};
         if (line.Command == TCommand::Wrong) continue; // --help later on still wins
         if (argument.size() < 2 || argument[0] != '-') {
-            line = {TCommand::Wrong, "no file or word is taken: '" + std::string(argument) + "'"};
+            line = {TCommand::Wrong, "unexpected argument '" + std::string(argument) + "'"};
             continue;
         }
         std::string_view name = argument.substr(argument[1] == '-' ? 2 : 1);
         const size_t equals = name.find('=');
         const bool valueGiven = equals != std::string_view::npos;
         name = name.substr(0, equals);
-        const TToolkitOption* option = ToolkitOption(name);
-        if (!option || (valueGiven && !option->TakesValue)) {
+        const bool takesValue = Among(name, ToolkitOptionsWithValue);
+        if (!(takesValue || (Among(name, ToolkitFlags) && !valueGiven))) {
             line = {TCommand::Wrong, "unknown option '" + std::string(argument) + "'"};
-        } else if (option->TakesValue && !valueGiven) {
+        } else if (takesValue && !valueGiven) {
             if (i + 1 < argc)
                 ++i;
             else

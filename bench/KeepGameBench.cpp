@@ -17,8 +17,10 @@ namespace {
 // The game's files in a folder of the benchmark's own, on the disk of the working folder.
 struct TOwnFolder {
     QTemporaryDir folder{QStringLiteral("keep-game-bench-XXXXXX")};
-    TSettingsCandidates previous = SetSettingsCandidates(
-        {folder.filePath(QStringLiteral("zelvotavla.INI")), folder.filePath(QStringLiteral("u")), {}});
+    TSettingsCandidates previous =
+        SetSettingsCandidates({folder.filePath(QStringLiteral("zelvotavla.INI")),
+                               folder.filePath(QStringLiteral("u")),
+                               {}});
     ~TOwnFolder() { SetSettingsCandidates(previous); }
 };
 

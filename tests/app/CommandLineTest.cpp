@@ -32,8 +32,8 @@ TEST(CommandLine, OurOptionsAnswerAndQtsPassOn) {
         {{"--bogus"}, TCommand::Wrong, "unknown option '--bogus'"},
         {{"-v"}, TCommand::Wrong, "unknown option '-v'"},
         {{"-reverse=1"}, TCommand::Wrong, "unknown option '-reverse=1'"},
-        {{"-"}, TCommand::Wrong, "no file or word is taken: '-'"},
-        {{"game.txt"}, TCommand::Wrong, "no file or word is taken: 'game.txt'"},
+        {{"-"}, TCommand::Wrong, "unexpected argument '-'"},
+        {{"game.txt"}, TCommand::Wrong, "unexpected argument 'game.txt'"},
         {{"-style"}, TCommand::Wrong, "option '-style' needs a value"},
         // The value of a Qt option is never read as an option of its own.
         {{"-title", "--version"}, TCommand::Play, ""},

@@ -39,7 +39,8 @@ class PrivateSettingsFolder : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         folder = std::make_unique<QTemporaryDir>();
         SetSettingsCandidates({folder->filePath(QStringLiteral("zelvotavla.INI")),
-                               folder->filePath(QStringLiteral("config")), {}});
+                               folder->filePath(QStringLiteral("config")),
+                               {}});
     }
     void OnTestEnd(const testing::TestInfo&) override { folder.reset(); }
     std::unique_ptr<QTemporaryDir> folder;
