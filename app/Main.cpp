@@ -3,7 +3,9 @@
 
 #include "app/About.h"
 #include "computer/PlaybackSpeed.h"
+#include "platform/access/AccessibleImage.h"
 #include "platform/access/AccessibleRoles.h"
+#include "platform/access/Announcer.h"
 #include "platform/files/BackgroundFile.h"
 #include "platform/raster/Pictures.h"
 #include "platform/system/Random.h"
@@ -15,6 +17,7 @@
 #include "platform/widgets/WindowPlace.h"
 #include "view/BoardColors.h"
 #include "view/Fonts.h"
+#include "view/StatusTexts.h"
 #include "view/Texts.h"
 
 #include <QApplication>
@@ -270,6 +273,9 @@ void TMainForm::FormCreate() {
     SizeWindow();
     Platform::Randomize();
     NewGame();
+    // What the board's keys are is told once, when the window is up.
+    QMetaObject::invokeMethod(
+        this, [this] { Tell(Texts::BoardControl.Help); }, Qt::QueuedConnection);
     BringBackKeptGame();
     Board->setFocus();
 }
@@ -294,43 +300,68 @@ void TMainForm::SizeWindow() {
 
 void TMainForm::NewBtnClick() {
     NewGame();
+    TellNewGame();
 }
 
 void TMainForm::VersusPCBtnClick() {
     ComputerMode = true;
     NewGame();
+    TellNewGame();
 }
 
 void TMainForm::VersusHumanBtnClick() {
     ComputerMode = false;
     NewGame();
+    TellNewGame();
+}
+
+void TMainForm::TellNewGame() {
+    Tell(ComputerMode ? Texts::NewGameVersusComputer : Texts::NewGameTwoPlayers);
+}
+
+// A box that closes gives the focus back to the chosen place, so that is what the screen
+// reader says next, not the whole window.
+void TMainForm::ShowBox(const QString& message) {
+    Platform::ShowInformation(this, message, Texts::Spoken(message));
+    GiveFocusBack();
+}
+
+void TMainForm::GiveFocusBack() {
+    if (!Platform::ScreenReaderListening() || !isVisible()) return;
+    Board->setFocus(Qt::OtherFocusReason);
+    Platform::TellFocusedPart(*Board);
 }
 
 void TMainForm::AboutBtnClick() {
     // Destroyed however the box ends, also when showing it fails.
     const auto AboutBox = std::make_unique<TAboutBox>();
+    SpeakLabels(*AboutBox, Texts::AboutSpokenTitle);
     Platform::ShowModal(*AboutBox);
+    GiveFocusBack();
 }
 
 void TMainForm::HelpBtnClick() {
     Platform::THelpFailure failure;
     if (Platform::ShowHelpContents(this, failure)) return;
     const QString reason = failure.Reason.isEmpty() ? Texts::HelpFileMissing : failure.Reason;
-    Platform::ShowInformation(this, Texts::HelpNotOpened.arg(failure.Path, reason));
+    ShowBox(Texts::HelpNotOpened.arg(failure.Path, reason));
 }
 
 void TMainForm::SpeedButton1Click() {
     close();
 }
 
-// Esc puts a stone held by the keys back; otherwise it asks to close.
 // The roll button: a roll is due only before the side to move has rolled.
 void TMainForm::SpeedButton2Click() {
-    if (MovesLeft > 0 || ComputerPlaying || GameOver) return;
+    if (MovesLeft > 0 || ComputerPlaying || GameOver) {
+        TellNoRoll();
+        return;
+    }
     RollDice();
     CanMove();
 }
 
+// Esc puts a stone held by the keys back; otherwise it asks to close.
 void TMainForm::FormKeyDown(int Key) {
     if (Key != Qt::Key_Escape) return;
     if (KeyHolding)
@@ -340,8 +371,12 @@ void TMainForm::FormKeyDown(int Key) {
 }
 
 void TMainForm::FormCloseQuery(bool& CanClose) {
-    CanClose = Platform::AskYesCancel(this, Texts::CloseQuestion);
-    if (CanClose) ForgetGame(); // the player leaves: the next start is a new game
+    CanClose =
+        Platform::AskYesCancel(this, Texts::CloseQuestion, Texts::Spoken(Texts::CloseQuestion));
+    if (CanClose)
+        ForgetGame(); // the player leaves: the next start is a new game
+    else
+        GiveFocusBack();
 }
 
 void TMainForm::ScrollBar1Change() {

@@ -80,6 +80,9 @@ class TMainForm : public QWidget {
     void HelpBtnClick();
     void SpeedButton1Click();
     void SpeedButton2Click();
+    void TellNewGame();
+    void ShowBox(const QString& message);
+    void GiveFocusBack();
     void FormKeyDown(int Key);
     void FormCloseQuery(bool& CanClose);
     void ScrollBar1Change();
@@ -279,6 +282,10 @@ class TMainForm : public QWidget {
     // of P, put the held stone on T; the end of the drag puts it back or shows it played.
     enum class TPickUp { Ignored, Refused, Lifted };
     TPickUp PickUpTopStone(int16_t P);
+    // Where the top stone of P goes with each free die, by the move rules; and whether a stone
+    // of the side to move there can be picked up now.
+    TTargets DiceTargets(int16_t P, uint8_t C) const;
+    bool CanPlayFrom(int16_t P) const;
     bool Accepts(int16_t T) const;
     void PutDownOn(int16_t T);
     void MoveCarried(TSmallPoint next);
@@ -290,6 +297,9 @@ class TMainForm : public QWidget {
     void InstallBoardKeys();
     bool BoardKeyDown(int Key, Qt::KeyboardModifiers Modifiers);
     void MoveMark(int Key);
+    void JumpMark(int step);
+    bool AskKey(int Key);
+    QString WhyNothingToPlay() const;
     void ChoosePlace(int16_t P);
     void EnterOnChosenPlace();
     void KeyPutDown();
@@ -302,16 +312,28 @@ class TMainForm : public QWidget {
     void TellRoll();
     void TellMove(int16_t From, int16_t To, uint8_t Mover, bool hit);
     void TellTurn();
-    void TellRefusal(const QString& message);
+    void TellNoRoll();
     void TellWinner(uint8_t winner, int16_t points);
     void TellChangedPlaces();
     QStringList PlaceNamesTold;
+    bool StoneHeld() const;
+    // What the keys that ask answer, and the parts of those sentences.
+    QString TurnWords() const;
+    QString FreeDice() const;
+    QString DiceSentence() const;
+    QString ScoreSentence() const;
+    QString PositionSentence() const;
+    QString TargetsSentence(int16_t P) const;
+    void TellLostDice();
+    void TellPlan();
+    bool ComputerRollUntold = false;
 
     // Status texts (view/StatusTexts.cpp).
     void UpdatePlayer();
     void ShowCaptionAtEnd();
     void UpdateMoves();
     void UpdateWins();
+    void NameWindow(const QString& state);
 
   private:
     void RepaintBoardNow();

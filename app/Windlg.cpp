@@ -43,5 +43,6 @@ void TMainForm::ShowWinner(uint8_t winner, int16_t points) {
     if (winner == Blue && ComputerMode) box.Salutation->setText(Texts::NotBeatingMe);
     box.Player->setText(*(winner == Red ? redWon : blueWon)[points - 1]);
     ShowInStoneColor(box.Player, winner);
+    SpeakLabels(box, Texts::WinnerSpokenTitle);
     Platform::ShowModal(box);
 }

@@ -28,6 +28,7 @@ void TMainForm::Timer1Timer() {
     } else if (MovesLeft > 0) {
         DrawDice();
         Makine();
+        TellPlan();
     } else {
         Siradaki();
     }

@@ -3,9 +3,11 @@
 // when it ends. Its file's format is game/GameInProgress.cpp; where it lives, app/FilePlaces.cpp.
 #include "app/Main.h"
 
+#include "platform/access/Announcer.h"
 #include "platform/files/BackgroundFile.h"
 #include "platform/files/Folder.h"
 #include "platform/system/ProgramName.h"
+#include "view/Texts.h"
 
 #include <atomic>
 
@@ -104,10 +106,13 @@ void TMainForm::ContinueGame(const TGameInProgress& game) {
 // position and dice; a player's roll with nothing left to play is refused as it was then.
 void TMainForm::ResumeTurn() {
     if (GameOver) return;
-    if (ComputerPlaying)
+    if (Platform::ScreenReaderListening()) Tell(Texts::GameBroughtBack.arg(DiceSentence()));
+    if (ComputerPlaying) {
         Makine();
-    else if (MovesLeft > 0)
+        TellPlan();
+    } else if (MovesLeft > 0) {
         CanMove();
+    }
 }
 
 // After each roll, each stone a player plays and each change of turn. The computer's turn is

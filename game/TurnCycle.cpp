@@ -56,6 +56,7 @@ void TMainForm::Siradaki() {
         ComputerPlaying = true;
         RollDice();
         Makine();
+        TellPlan();
     } else {
         ComputerPlaying = false;
         KeepGame();
@@ -68,8 +69,8 @@ void TMainForm::NoMoves() {
     RepaintBoardNow();
     const bool computerBlocked = ComputerMode && BlueTurn;
     const QString message = computerBlocked ? Texts::ComputerCannotMove : Texts::YouCannotMove;
-    TellRefusal(message);
-    Platform::ShowInformation(this, message);
+    TellLostDice(); // the box says only that the roll is lost, not which dice
+    ShowBox(message);
     MovesLeft = 0;
     UpdateMoves();
     Siradaki();

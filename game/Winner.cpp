@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
+#include "view/Texts.h"
+
 #include <limits>
 
 namespace {
@@ -32,6 +34,7 @@ void TMainForm::CkWinner() {
     if (!redWon && !blueWon) return;
 
     ShowCaptionAtEnd();
+    NameWindow(Texts::WinnerSpokenTitle);
     const uint8_t winner = redWon ? Red : Blue;
     const int16_t points = WinPoints(Points, winner);
     int16_t& score = redWon ? RedWins : BlueWins;
@@ -44,10 +47,12 @@ void TMainForm::CkWinner() {
     UpdateWins();
     TellWinner(winner, int16_t(score - before));
     ShowWinner(winner, points);
+    GiveFocusBack();
 }
 
 void TMainForm::ClearBtnClick() {
     BlueWins = 0;
     RedWins = 0;
     UpdateWins();
+    Tell(Texts::ScoreCleared);
 }

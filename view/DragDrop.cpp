@@ -2,6 +2,7 @@
 #include "app/Main.h"
 
 #include "platform/access/AccessibleImage.h"
+#include "platform/access/Announcer.h"
 #include "platform/widgets/ModalBoxes.h"
 #include "view/BoardGeometry.h"
 #include "view/Texts.h"
@@ -9,6 +10,12 @@
 namespace {
 QRect Block(TSmallPoint corner, QSize size) {
     return QRect(QPoint(corner.X, corner.Y), size);
+}
+
+bool AnyTarget(const TTargets& targets) {
+    for (int i = 1; i <= 4; ++i)
+        if (targets[i].Point != NoTarget) return true;
+    return false;
 }
 } // namespace
 
@@ -61,14 +68,8 @@ TMainForm::TPickUp TMainForm::PickUpTopStone(int16_t P) {
     const int16_t bar = BlueTurn ? BlueBar : RedBar;
     if (DragColor != mover) return TPickUp::Ignored;
     if (P != bar && Points[bar].Count > 0) return Refuse(Texts::BarFirst);
-    bool anyTarget = false;
-    for (int i = 1; i <= 4; ++i) {
-        Targets[i].Point = Dice[i].Used ? NoTarget : MoveTarget(P, Dice[i].Value, DragColor);
-        if (Targets[i].Point == NoTarget) continue;
-        Targets[i].Die = static_cast<int16_t>(i);
-        anyTarget = true;
-    }
-    if (!anyTarget) return Refuse(Texts::CannotPlayThat);
+    Targets = DiceTargets(P, DragColor);
+    if (!AnyTarget(Targets)) return Refuse(Texts::CannotPlayThat);
 
     const TSmallPoint S = StoneToXY(P, Points[P].Count);
     DrawLifted(P);
@@ -79,20 +80,41 @@ TMainForm::TPickUp TMainForm::PickUpTopStone(int16_t P) {
     DrawDice(); // the redrawn place may have covered part of a die
     StonePos = S;
     SelectHeldPlace(P);
+    if (Platform::ScreenReaderListening()) Tell(TargetsSentence(P));
     return TPickUp::Lifted;
+}
+
+TTargets TMainForm::DiceTargets(int16_t P, uint8_t C) const {
+    TTargets targets{};
+    for (int i = 1; i <= 4; ++i) {
+        targets[i].Point = Dice[i].Used ? NoTarget : MoveTarget(P, Dice[i].Value, C);
+        targets[i].Die = targets[i].Point == NoTarget ? int16_t(0) : static_cast<int16_t>(i);
+    }
+    return targets;
+}
+
+// The checks of a pick-up, without its refusals: the stone would be lifted.
+bool TMainForm::CanPlayFrom(int16_t P) const {
+    if (ComputerPlaying || GameOver || MovesLeft == 0) return false;
+    if (P < BlueBar || P > RedBar || Points[P].Count == 0) return false;
+    const uint8_t mover = BlueTurn ? Blue : Red;
+    const int16_t bar = BlueTurn ? BlueBar : RedBar;
+    if (Points[P].Color != mover || (P != bar && Points[bar].Count > 0)) return false;
+    return AnyTarget(DiceTargets(P, mover));
 }
 
 // A screen reader finds the place of the held stone selected, until the stone is put down.
 void TMainForm::SelectHeldPlace(int16_t P) {
     const int before = Board->Parts.Selected;
     Board->Parts.Selected = P == NoPlace ? -1 : OrderOfPlace(P);
-    if (before != Board->Parts.Selected)
-        Platform::TellPartSelection(*Board, P == NoPlace ? before : Board->Parts.Selected);
+    if (before == Board->Parts.Selected) return;
+    Platform::TellPartSelection(*Board, P == NoPlace ? before : Board->Parts.Selected);
+    TellChangedPlaces(); // the places the stone may go say so while it is held
 }
 
+// The box says it; a sentence too would make the listener hear it twice.
 TMainForm::TPickUp TMainForm::Refuse(const QString& message) {
-    TellRefusal(message);
-    Platform::ShowInformation(this, message);
+    ShowBox(message);
     return TPickUp::Refused;
 }
 
@@ -163,6 +185,7 @@ void TMainForm::PutDownOn(int16_t T) {
 // Dropped or not, the board is drawn as the game now stands: the stone on its new place, or
 // back on its own.
 void TMainForm::BoardEndDrag() {
+    Board->ShowTargetMarks({});
     SelectHeldPlace(NoPlace);
     DrawBoard();
     if (MovesLeft > 0) DrawDice();

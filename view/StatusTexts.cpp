@@ -4,6 +4,7 @@
 #include "view/BoardColors.h"
 #include "view/Texts.h"
 
+#include <QLabel>
 #include <QPalette>
 
 void TMainForm::UpdatePlayer() {
@@ -15,6 +16,26 @@ void TMainForm::UpdatePlayer() {
     else
         turn = Texts::TurnOfBlue;
     setWindowTitle(Texts::CaptionInPlay + ModeText + turn);
+    NameWindow(TurnWords());
+}
+
+// The window as a listener hears it: the mode and whose turn, in proper Turkish.
+void TMainForm::NameWindow(const QString& state) {
+    setAccessibleName(
+        (ComputerMode ? Texts::WindowVersusComputer : Texts::WindowTwoPlayers).arg(state));
+}
+
+// A box read whole, each of its lines in proper Turkish: the labels as a screen reader names
+// them, and all of them as the box's description, which it reads as the box opens.
+void SpeakLabels(QWidget& box, const QString& title) {
+    QStringList lines;
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text().trimmed().isEmpty()) continue;
+        label->setAccessibleName(Texts::Spoken(label->text()));
+        lines << label->accessibleName();
+    }
+    box.setAccessibleName(title);
+    box.setAccessibleDescription(lines.join(QLatin1Char(' ')));
 }
 
 void TMainForm::ShowCaptionAtEnd() {

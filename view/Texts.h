@@ -34,6 +34,11 @@ inline const QString FromTen = QStringLiteral("dan");
 inline const QString ToTen = QStringLiteral("a");
 inline const QString FromTwenty = QStringLiteral("den");
 inline const QString ToTwenty = QStringLiteral("ye");
+// Where the stones stand, spoken: "13'te", "6'da".
+inline constexpr const char* AtEnding[10] = {"",   "de", "de", "te", "te",
+                                             "te", "da", "de", "de", "da"};
+inline const QString AtTen = QStringLiteral("da");
+inline const QString AtTwenty = QStringLiteral("de");
 
 // Told as they happen.
 inline const QString Rolled = QStringLiteral("%1 zar attı: %2 ve %3");
@@ -52,6 +57,53 @@ inline const QString NothingToTake = QStringLiteral("Burada oynayabileceğin ta�
 inline const QString ComputerIsPlaying = QStringLiteral("Makina oynuyor");
 inline const QString GameIsOver = QStringLiteral("Oyun bitti. Yeni oyun için Ctrl+N");
 inline const QString SpeedIs = QStringLiteral("Makinanın hızı: %%1");
+inline const QString RowEnd = QStringLiteral("Sıranın sonu: %1");
+inline const QString And = QStringLiteral(" ve ");
+inline const QString ListComma = QStringLiteral(", ");
+
+// Where a held stone may go: told at the pick-up, and in the name of each such place.
+inline const QString MayGoTo = QStringLiteral("%1. Gidebileceği yerler: %2");
+inline const QString MayGoNowhere = QStringLiteral("%1. Gidebileceği yer yok");
+inline const QString TrayTarget = QStringLiteral("toplama");
+inline const QString HeldMayGoHere = QStringLiteral("%1. Taş buraya gidebilir");
+inline const QString NoStoneToPlay = QStringLiteral("Oynanabilecek taş yok");
+inline const QString NoPlaceToGo = QStringLiteral("Taşın gidebileceği başka yer yok");
+
+// What the keys that ask answer: the dice and the turn, the score, the position.
+inline const QString ComputersTurn = QStringLiteral("Sıra makinada");
+inline const QString DiceLeft = QStringLiteral("%1. Oynanacak zarlar: %2");
+inline const QString DiceWait = QStringLiteral("%1. Zar atmak için Enter");
+inline const QString ScoreIs = QStringLiteral("Skor: kırmızı %1, mavi %2");
+inline const QString SideHas = QStringLiteral("%1: %2");
+inline const QString StonesAt = QStringLiteral("%1'%2 %3");
+inline const QString OnBar = QStringLiteral("kırıkta %1");
+inline const QString BorneOff = QStringLiteral("toplanan %1");
+inline const QString NoStonesLeft = QStringLiteral("taş yok");
+inline const QString NothingToRepeat = QStringLiteral("Henüz bir şey söylenmedi");
+
+// What the commands did.
+inline const QString NewGameVersusComputer =
+    QStringLiteral("Yeni oyun, bilgisayara karşı. Sıra sende, zar atmak için Enter");
+inline const QString NewGameTwoPlayers =
+    QStringLiteral("Yeni oyun, iki kişi. Sıra kırmızıda, zar atmak için Enter");
+inline const QString ScoreCleared = QStringLiteral("Skor silindi");
+inline const QString AlreadyRolled = QStringLiteral("Zarlar atıldı. Oynanacak zarlar: %1");
+inline const QString GameBroughtBack = QStringLiteral("Yarım kalan oyun geri geldi. %1");
+inline const QString DiceLost = QStringLiteral("Oynanamayan zarlar: %1");
+
+// The computer's turn in one sentence, told as its playback starts, so that it is heard before
+// the turn comes back: "Mavi 6 ve 5 attı: 13'ten 7'ye, 7'den 2'ye".
+inline const QString RolledAndPlays = QStringLiteral("%1 %2 ve %3 attı: %4");
+inline const QString PlaysOn = QStringLiteral("%1: %2");
+inline const QString StepMoved = QStringLiteral("%1'%2 %3'%4");
+inline const QString StepEntered = QStringLiteral("kırık taşı %1'%2 soktu");
+inline const QString StepBoreOff = QStringLiteral("%1'%2 taş topladı");
+inline const QString StepsMoved = QStringLiteral("%1 %2 taş");
+inline const QString StepsEntered = QStringLiteral("%3 kırık taşı %1'%2 soktu");
+inline const QString StepsBoreOff = QStringLiteral("%1'%2 %3 taş topladı");
+inline const QString StepHits = QStringLiteral("%1 kırarak");
+inline const QString Counted[5] = {QString(), QString(), QStringLiteral("iki"),
+                                   QStringLiteral("üç"), QStringLiteral("dört")};
 inline const QString Won =
     QStringLiteral("Oyun bitti: %1 kazandı, %2 puan. Skor: mavi %3, kırmızı %4");
 
@@ -80,8 +132,11 @@ struct TControl {
 inline const TControl BoardControl{
     .Name = QStringLiteral("Tavla tahtası"),
     .Help =
-        QStringLiteral("Oklarla bir hane seç. Enter ya da boşluk zar atar, taşı alır ve koyar; Esc "
-                       "taşı yerine koyar. Komutların tuşları için F1."),
+        QStringLiteral("Oklarla bir hane seç; PageDown ve PageUp oynanabilecek bir taşa, taş "
+                       "eldeyken gidebileceği bir yere atlar. Enter ya da boşluk zar atar, taşı "
+                       "alır ve koyar; Esc taşı yerine koyar. Z zarları ve sırayı, S skoru, T "
+                       "taşların yerlerini söyler; Y son cümleyi yineler. Komutların tuşları "
+                       "için F1."),
 };
 inline const TControl BoardFrame{
     .Name = QStringLiteral("Tahta"),
@@ -221,5 +276,46 @@ inline const QString AboutNotices[5] = {
     QStringLiteral("Qt 6 ile yazildi."),
     QStringLiteral("Skor her oyunda saklanir."),
 };
+
+// What a listener hears of the window, its boxes and the texts on them, in proper Turkish; the
+// screen keeps the texts above byte for byte.
+inline const QString WindowVersusComputer = QStringLiteral("Zelvo Tavla, bilgisayara karşı. %1");
+inline const QString WindowTwoPlayers = QStringLiteral("Zelvo Tavla, iki kişi. %1");
+inline const QString WinnerSpokenTitle = QStringLiteral("Oyun bitti");
+inline const QString AboutSpokenTitle = QStringLiteral("Zelvo Tavla hakkında");
+struct TSpoken {
+    QString Shown;
+    QString Said;
+};
+inline const TSpoken SpokenTexts[] = {
+    {RollFirst, QStringLiteral("Lütfen zar at.")},
+    {BarFirst, QStringLiteral("Önce kırık taşını oynaman gerek.")},
+    {CannotPlayThat, QStringLiteral("Bunu oynayamazsın.")},
+    {ComputerCannotMove, QStringLiteral("Bilgisayar oynayamıyor.")},
+    {YouCannotMove, QStringLiteral("Gele, koçum gele!")},
+    {CloseQuestion, QStringLiteral("Tavlayı kapatmak istiyor musunuz?")},
+    {Congratulations, QStringLiteral("Tebrikler!")},
+    {NotBeatingMe, QStringLiteral("Sen sarmadın beni!")},
+    {RedWonOne, QStringLiteral("Yendin: 1 puan.")},
+    {RedWonTwo, QStringLiteral("Yendiniz: 2 puanla.")},
+    {RedWonThree, QStringLiteral("Yendiniz: 3 puanla.")},
+    {BlueWonOne, QStringLiteral("Yenildin: 1 puan.")},
+    {BlueWonTwo, QStringLiteral("Makina sizi yendi: 2 puanla.")},
+    {BlueWonThree, QStringLiteral("Makina sizi yendi: 3 puanla.")},
+    {ProductName, QStringLiteral("Zelvo Tavla")},
+    {ProductVersion, QStringLiteral("Sürüm 1.0")},
+    {AboutNotices[0], QStringLiteral("Türk tavlası: makinaya karşı ya da iki kişi.")},
+    {AboutNotices[1], QStringLiteral("İyi eğlenceler!")},
+    {AboutNotices[2], QStringLiteral("Zarlar adil atılır, makina hile yapmaz.")},
+    {AboutNotices[3], QStringLiteral("Qt 6 ile yazıldı.")},
+    {AboutNotices[4], QStringLiteral("Skor her oyunda saklanır.")},
+};
+// A text of the screen as a listener should hear it: its own words in proper Turkish, or the
+// text itself without the blanks that pad it.
+inline QString Spoken(const QString& shown) {
+    for (const TSpoken& text : SpokenTexts)
+        if (text.Shown == shown) return text.Said;
+    return shown.trimmed();
+}
 
 } // namespace Texts

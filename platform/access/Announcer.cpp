@@ -38,7 +38,8 @@ void TAnnouncer::Speak() {
     if (notifications.isEmpty()) return;
     TAnnouncement* notification = notifications[next];
     next = (next + 1) % int(notifications.size());
-    notification->setAccessibleName(pending.join(QStringLiteral(". ")));
+    last = pending.join(QStringLiteral(". "));
+    notification->setAccessibleName(last);
     pending.clear();
     QAccessibleEvent shown(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
@@ -54,6 +55,11 @@ void Announce(QWidget& from, const QString& sentence) {
     auto* announcer = window->findChild<TAnnouncer*>(QString(), Qt::FindDirectChildrenOnly);
     if (!announcer) announcer = new TAnnouncer(window);
     announcer->Say(sentence);
+}
+
+QString LastAnnouncement(QWidget& from) {
+    auto* announcer = from.window()->findChild<TAnnouncer*>(QString(), Qt::FindDirectChildrenOnly);
+    return announcer ? announcer->Last() : QString();
 }
 
 } // namespace Platform

@@ -19,12 +19,14 @@ class TAnnouncer : public QWidget {
   public:
     explicit TAnnouncer(QWidget* window);
     void Say(const QString& sentence);
+    QString Last() const { return last; }
 
   private:
     void Speak();
     QTimer speakSoon;
     QStringList pending;
     int next = 0;
+    QString last;
 };
 
 // One notification, the role a screen reader gives it.
@@ -39,5 +41,7 @@ bool ScreenReaderListening();
 // A sentence for the listener, about something that happened in the window of `from`. Costs
 // nothing while no screen reader listens.
 void Announce(QWidget& from, const QString& sentence);
+// What was last spoken for that window, as one utterance; empty before the first.
+QString LastAnnouncement(QWidget& from);
 
 } // namespace Platform

@@ -56,6 +56,8 @@ QWidget* ViewerOf(QWidget* owner) {
     browser->setObjectName(QStringLiteral("HelpBrowser"));
     browser->setOpenLinks(true);
     browser->setOpenExternalLinks(false);
+    // A caret lets a screen reader read the page line by line instead of all at once.
+    browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     auto* layout = new QVBoxLayout(viewer);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser);

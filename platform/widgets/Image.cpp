@@ -73,6 +73,16 @@ bool TImage::SetPixelRatio(qreal newRatio) {
     return true;
 }
 
+namespace {
+// A frame of the given width inside a box of device pixels.
+void FrameInside(QPainter& painter, const QRect& box, int width, const QColor& color) {
+    painter.fillRect(box.left(), box.top(), box.width(), width, color);
+    painter.fillRect(box.left(), box.bottom() - width + 1, box.width(), width, color);
+    painter.fillRect(box.left(), box.top(), width, box.height(), color);
+    painter.fillRect(box.right() - width + 1, box.top(), width, box.height(), color);
+}
+} // namespace
+
 // The picture's device pixels go to the screen one for one: the painter's scale is the
 // picture's own ratio. At a fractional ratio the control's last device row and column lie
 // partly past its size; they are the control's on screen, so the picture reaches them too.
@@ -82,7 +92,16 @@ void TImage::paintEvent(QPaintEvent* event) {
     const QSizeF reach = QSizeF(area.size()) + QSizeF(1, 1);
     painter.drawImage(QRectF(area.topLeft(), reach), Picture,
                       QRectF(QPointF(area.topLeft()) * ratio, reach * ratio));
+    for (const QRect& target : targetMarks)
+        if (area.intersects(target)) PaintTargetMark(painter, target);
     if (FocusMarkShown() && area.intersects(FocusMarkOnScreen())) PaintFocusMark(painter);
+}
+
+void TImage::ShowTargetMarks(const QList<QRect>& areas) {
+    if (areas == targetMarks) return;
+    for (const QRect& area : targetMarks) update(area);
+    targetMarks = areas;
+    for (const QRect& area : targetMarks) update(area);
 }
 
 void TImage::ShowFocusMark(const QRect& area) {
@@ -111,17 +130,30 @@ void TImage::PaintFocusMark(QPainter& painter) {
         QPoint(scale.Edge(focusMark.left()), scale.Edge(focusMark.top())),
         QPoint(scale.Edge(focusMark.right() + 1) - 1, scale.Edge(focusMark.bottom() + 1) - 1));
     const int line = scale.LineWidth();
-    const auto frame = [&painter](const QRect& box, int width, const QColor& color) {
-        painter.fillRect(box.left(), box.top(), box.width(), width, color);
-        painter.fillRect(box.left(), box.bottom() - width + 1, box.width(), width, color);
-        painter.fillRect(box.left(), box.top(), width, box.height(), color);
-        painter.fillRect(box.right() - width + 1, box.top(), width, box.height(), color);
-    };
     painter.save();
     painter.resetTransform();
     painter.scale(1 / ratio, 1 / ratio);
-    frame(device, 3 * line, QColor(255, 215, 0));
-    frame(device.adjusted(3 * line, 3 * line, -3 * line, -3 * line), line, Qt::black);
+    FrameInside(painter, device, 3 * line, QColor(255, 215, 0));
+    FrameInside(painter, device.adjusted(3 * line, 3 * line, -3 * line, -3 * line), line,
+                Qt::black);
+    painter.restore();
+}
+
+// A green band with a black line inside, inside where the focus mark goes, so the two show
+// together on one place.
+void TImage::PaintTargetMark(QPainter& painter, const QRect& area) {
+    const TDeviceScale scale{ratio};
+    const int line = scale.LineWidth();
+    const QRect device =
+        QRect(QPoint(scale.Edge(area.left()), scale.Edge(area.top())),
+              QPoint(scale.Edge(area.right() + 1) - 1, scale.Edge(area.bottom() + 1) - 1))
+            .adjusted(5 * line, 5 * line, -5 * line, -5 * line);
+    painter.save();
+    painter.resetTransform();
+    painter.scale(1 / ratio, 1 / ratio);
+    FrameInside(painter, device, 3 * line, QColor(0, 200, 90));
+    FrameInside(painter, device.adjusted(3 * line, 3 * line, -3 * line, -3 * line), line,
+                Qt::black);
     painter.restore();
 }
 

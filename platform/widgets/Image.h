@@ -60,6 +60,10 @@ class TImage : public QWidget {
     void ShowFocusMark(const QRect& area);
     void HideFocusMark();
     bool FocusMarkShown() const { return !focusMark.isNull(); }
+    // Marks inside rectangles of the control, in logical pixels, unlike the focus mark; none
+    // hides them.
+    void ShowTargetMarks(const QList<QRect>& areas);
+    const QList<QRect>& TargetMarks() const { return targetMarks; }
 
     TImageParts Parts;
 
@@ -99,12 +103,14 @@ class TImage : public QWidget {
     bool outside = false;  // the mouse has left the control and its leave was reported
     bool cursorShown = false;
     QRect focusMark;
+    QList<QRect> targetMarks;
     QTimer partFocusTold;
 
     void DragTo(QPoint position);
     void EndDrag(QPoint position);
     void CancelDrag();
     void PaintFocusMark(QPainter& painter);
+    void PaintTargetMark(QPainter& painter, const QRect& area);
     QRect FocusMarkOnScreen() const;
 };
 

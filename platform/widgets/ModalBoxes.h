@@ -24,9 +24,10 @@ struct TBoxButtons {
 };
 void SetBoxButtons(const TBoxButtons& words);
 
-// Information box with a single OK button.
-void ShowInformation(QWidget* parent, const QString& text);
+// Information box with a single OK button; a screen reader hears `spoken` in place of the text
+// when it is given.
+void ShowInformation(QWidget* parent, const QString& text, const QString& spoken = {});
 // Confirmation with Yes (the default) and Cancel; True when the answer is Yes.
-bool AskYesCancel(QWidget* parent, const QString& text);
+bool AskYesCancel(QWidget* parent, const QString& text, const QString& spoken = {});
 
 } // namespace Platform

@@ -134,11 +134,17 @@ TEST_F(AboutHelpTest, HelpOpensItsContentsPageBesideTheGame) {
     auto* browser = viewer->findChild<QTextBrowser*>();
     ASSERT_NE(browser, nullptr);
     const QString text = browser->toPlainText();
-    for (const char* topic : {"Zar atmak", "Taş oynamak", "Taş kırmak", "Taş toplamak", "Skor",
-                              "makina ya da insan", "Makinanın hızı", "3 puan",
-                              "HİÇBİR GARANTİSİ YOKTUR", "There is NO WARRANTY"})
+    for (const char* topic :
+         {"Zar atmak", "Taş oynamak", "Taş kırmak", "Taş toplamak", "Skor", "makina ya da insan",
+          "Makinanın hızı", "3 puan", "HİÇBİR GARANTİSİ YOKTUR", "There is NO WARRANTY", "PageDown",
+          "Son söyleneni yineler"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
     EXPECT_EQ(browser->verticalScrollBar()->value(), 0) << "opens at the contents page";
+    // A caret that the arrows move by line: a screen reader reads the line it is on.
+    const int lineStart = browser->textCursor().position();
+    QTest::keyClick(browser, Qt::Key_Down);
+    EXPECT_GT(browser->textCursor().position(), lineStart);
+    browser->moveCursor(QTextCursor::Start);
 
     // The links of the contents page lead into the file, and the game still takes its clicks.
     browser->setSource(QUrl(QStringLiteral("#hiz")));

@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The keyboard's mark in the real window, at scale 1 and 2: Return rolls, the arrows move a
 yellow frame with a black line inside it over the places, drawn in the screen's own pixels, and
-a press of the mouse takes it away, leaving the board as it was drawn.
+a press of the mouse takes it away, leaving the board as it was drawn. A stone picked up by key
+is shown raised, and the places it may go are marked in green.
 
 Usage: test_keyboard_mark.py ZELVOTAVLA_BINARY [--save-dir DIR]
-(--save-dir keeps DIR/focus-mark-1x.png and focus-mark-2x.png: a stone held over another place.)
+(--save-dir keeps DIR/focus-mark-1x.png and focus-mark-2x.png: a stone held over another place;
+DIR/held-targets-1x.png and held-targets-2x.png: a stone just picked up, its places marked.)
 """
 import math
 import sys
@@ -17,6 +19,7 @@ from player import (RED_DICE_X, Player, check, column_left, option, read_dice,  
                     report, wait_for)
 
 YELLOW = (255, 215, 0)
+TARGET_GREEN = (0, 200, 90)
 BLACK = (0, 0, 0)
 
 
@@ -63,18 +66,25 @@ def play(binary, scale, save_dir, failures):
         check(failures, untouched == original,
               f"scale {scale}: the upper half is not as it was drawn after the mark went")
 
+        # Pick up the top stone of 13: its places are marked; then hold it over 10.
+        player.xdotool("key", "Up", "Right", "Right", "Right", "Right", "Right", "Right",
+                       "Right", "Right", "Right", "Right", "Right", "Right", "Right")
+        player.xdotool("key", "Return")
+        time.sleep(0.4)
+        box = player.boxes()
+        if box:  # a double one: 12 is Blue's, so 13 cannot move
+            player.answer(box[0][0], "Return")
+        else:
+            held = player.board_picture()
+            check(failures, TARGET_GREEN in set(held.getdata()),
+                  f"scale {scale}: no place marked for the stone held on 13 ({dice})")
+            if save_dir:
+                player.window_picture().save(Path(save_dir) / f"held-targets-{scale}x.png")
+        player.xdotool("key", "Down", "Left", "Left", "Left")
+        time.sleep(0.4)
         if save_dir:
-            # Pick up the top stone of 13 and hold it over 10 for the picture.
-            player.xdotool("key", "Up", "Right", "Right", "Right", "Right", "Right", "Right",
-                           "Right", "Right", "Right", "Right", "Right", "Right", "Right")
-            player.xdotool("key", "Return", "Down", "Left", "Left", "Left")
-            time.sleep(0.4)
-            box = player.boxes()
-            if box:
-                player.answer(box[0][0], "Return")
-            name = f"focus-mark-{scale}x.png"
-            player.window_picture().save(Path(save_dir) / name)
-            player.xdotool("key", "Escape")
+            player.window_picture().save(Path(save_dir) / f"focus-mark-{scale}x.png")
+        player.xdotool("key", "Escape")
         player.xdotool("key", "Escape")
         question = player.wait_for_box()
         check(failures, question is not None, f"scale {scale}: Esc asked nothing")

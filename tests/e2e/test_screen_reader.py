@@ -3,7 +3,10 @@
 """The real game as a screen reader meets it, over AT-SPI on a private accessibility bus: every
 control shown has a name, the board is a list of its 28 places named by what stands on them, and
 a move played with the keys alone (roll, walk the mark, pick up, walk, put down) is heard as focus
-on each place the mark passes and as the new names of the two places. Esc and Yes end it.
+on each place the mark passes and as the new names of the two places. Then the keys that ask
+(Z, S, T) are answered, a second move is played with PageDown and Return alone, its pick-up
+naming where the stone may go, and the computer's turn is heard up to "Sıra sende". Esc and Yes
+end it.
 Skipped (status 77) where the AT-SPI packages are not installed.
 
 Usage: test_screen_reader.py ZELVOTAVLA_BINARY
@@ -16,9 +19,11 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from atspi import (OPENING, PLACES, START, AccessibilityBus, ScreenReader,  # noqa: E402
                    keys_between, missing, place_name)
-from player import MAIN_CAPTION, Player, check, program_under_test, report  # noqa: E402
+from player import Player, check, program_under_test, report  # noqa: E402
 
 SKIP = 77
+# The window's name as a listener hears it, in proper Turkish (its caption stays as drawn).
+WINDOW_NAME = "Zelvo Tavla, bilgisayara karşı. "
 FOCUSED = "object:state-changed:focused"
 NAME_CHANGED = "object:property-change:accessible-name"
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
@@ -74,7 +79,7 @@ def main_window(app):
     """The game's window among the application's top levels, once its board is in it."""
     for i in range(app.childCount):
         top = app.getChildAtIndex(i)
-        if top is not None and top.name.startswith(MAIN_CAPTION):
+        if top is not None and top.name.startswith(WINDOW_NAME):
             return top
     return None
 
@@ -209,6 +214,46 @@ def check_sentences(failures, heard, move):
     check(failures, moved in heard, f"the move was not told as {moved!r}")
 
 
+def heard_after(reader, first, wanted, timeout=5):
+    """Waits until a sentence heard since event `first` holds `wanted`; returns all of them."""
+    def told():
+        return " | ".join(heard_sentences(reader.events[first:]))
+    reader.wait_until(lambda: wanted in told(), timeout)
+    return told()
+
+
+def ask_and_play_by_pages(failures, player, reader, window, left):
+    """Z, S and T answered; then a move with PageDown and Return alone, and the computer's turn
+    heard to its end."""
+    player.xdotool("windowfocus", "--sync", player.window)
+    check(failures, window.name.startswith(WINDOW_NAME + "Sıra sende"),
+          f"the window is named {window.name!r}")
+    for key, wanted in (("z", f"Sıra sende. Oynanacak zarlar: {left[0]}"),
+                        ("s", "Skor: kırmızı "), ("t", "Kırmızı: ")):
+        first = len(reader.events)
+        player.xdotool("key", key)
+        told = heard_after(reader, first, wanted)
+        print(f"{key}: {told!r}")
+        check(failures, wanted in told, f"{key} told {told!r}, not {wanted!r}")
+    check(failures, "Mavi: 1'de 2" in told, f"T told no Blue stones: {told!r}")
+
+    first = len(reader.events)
+    player.xdotool("key", "--delay", 150, "Next", "Return")
+    told = heard_after(reader, first, "Gidebileceği yerler: ")
+    print("PageDown, Return:", repr(told))
+    check(failures, re.search(r"Taş elde: \d+\. hane\. Gidebileceği yerler: \d+", told),
+          f"the pick-up named no place to go: {told!r}")
+    first = len(reader.events)
+    player.xdotool("key", "--delay", 150, "Next", "Return")
+    told = heard_after(reader, first, "Sıra sende", timeout=30)
+    print("PageDown, Return and the computer's turn:", repr(told))
+    check(failures, re.search(r"Kırmızı \d+'\w+ \d+'\w+ oynadı", told),
+          f"no move of Red told after PageDown, Return: {told!r}")
+    check(failures, re.search(r"Mavi [1-6] ve [1-6] attı: ", told),
+          f"the computer's turn was not told in its sentence: {told!r}")
+    check(failures, told.endswith("Sıra sende"), f"the turn did not come back: {told!r}")
+
+
 def end_game(failures, player, reader, app):
     """Esc, then Yes to the closing question; the question is read from the tree first."""
     player.xdotool("windowfocus", "--sync", player.window)
@@ -220,7 +265,7 @@ def end_game(failures, player, reader, app):
     print("the question, as the tree gives it:")
     for i in range(app.childCount):
         top = app.getChildAtIndex(i)
-        if top is not None and not top.name.startswith(MAIN_CAPTION):
+        if top is not None and not top.name.startswith(WINDOW_NAME):
             print_tree(reader, top)
             for _, node in reader.walk(top):
                 if "showing" in reader.states(node) and node.getRoleName() in BUTTON_ROLES:
@@ -262,6 +307,9 @@ def main():
             print("heard:", heard)
             if move:
                 check_sentences(failures, heard, move)
+                left = list(move[0])
+                left.remove(move[1] - move[2])
+                ask_and_play_by_pages(failures, player, reader, window, left)
         end_game(failures, player, reader, app)
     finally:
         if reader:

@@ -150,6 +150,10 @@ TEST_F(BoardAccessibilityTest, APickUpSelectsAndAMoveRenamesThePlacesItTouched) 
     form->DrawBoard();
     EnterOn(*form, 13);
     EXPECT_TRUE(Place(13)->state().selected);
+    EXPECT_EQ(Place(10)->text(QAccessible::Name),
+              QStringLiteral("10. hane: 1 mavi taş. Taş buraya gidebilir"));
+    EXPECT_EQ(Place(12)->text(QAccessible::Name),
+              QStringLiteral("12. hane: boş. Taş buraya gidebilir"));
     reader->Heard.clear();
     EnterOn(*form, 10);
     EXPECT_FALSE(Place(13)->state().selected);
@@ -160,7 +164,7 @@ TEST_F(BoardAccessibilityTest, APickUpSelectsAndAMoveRenamesThePlacesItTouched) 
         if (event.Object == form->Board) renamed << event.Name;
     renamed.sort();
     EXPECT_EQ(renamed.join(QStringLiteral(" | ")).toStdString(),
-              "10. hane: 1 kırmızı taş | 13. hane: 4 kırmızı taş | "
+              "10. hane: 1 kırmızı taş | 12. hane: boş | 13. hane: 4 kırmızı taş | "
               "Mavinin kırık taşları: 1 mavi taş");
     const auto selection = reader->Of(QAccessible::StateChanged);
     ASSERT_EQ(selection.size(), 1u) << "the drop ends the selection";
@@ -223,39 +227,101 @@ TEST_F(BoardAccessibilityTest, TheRollAndTheComputersMovesAreTold) {
         EnterOn(*form, choices[0].from);
         EnterOn(*form, choices[0].to);
     }
-    reader->Spoken();
+    // The computer's roll and all its moves are told as one sentence before its playback
+    // starts, so the speech is over when the turn comes back; its ticks say nothing more.
+    QStringList spoken = reader->Spoken();
+    const QString dice =
+        QStringLiteral("Mavi %1 ve %2 attı: ").arg(form->Dice[1].Value).arg(form->Dice[2].Value);
+    ASSERT_FALSE(spoken.isEmpty());
+    spoken = QStringList{spoken.last()}; // Red's last move, then the computer's turn
+    EXPECT_TRUE(spoken[0].contains(dice)) << spoken[0].toStdString();
     reader->Heard.clear();
-    // Each tick comes in a turn of the event loop of its own, and so do its sentences.
     std::vector<TMove> shown;
-    QStringList spoken;
     for (int tick = 0; form->ComputerPlaying && tick < 100; ++tick) {
         if (form->AnimStep == 2) shown.push_back(form->Plan[form->PlanCount]);
         form->Timer1Timer();
-        spoken << reader->Spoken();
+        if (form->ComputerPlaying) spoken << reader->Spoken();
         reader->Heard.clear();
     }
     ASSERT_FALSE(form->ComputerPlaying);
-    ASSERT_GE(spoken.size(), int(shown.size()));
-    for (size_t i = 0; i < shown.size(); ++i)
-        EXPECT_TRUE(spoken[int(i)].startsWith(QStringLiteral("Mavi ")) &&
-                    spoken[int(i)].contains(QStringLiteral("%1'").arg(shown[i].From)))
-            << spoken[int(i)].toStdString();
-    EXPECT_TRUE(spoken.last().endsWith(QStringLiteral("Sıra sende")))
-        << spoken.last().toStdString();
+    ASSERT_FALSE(shown.empty());
+    // The moves shown, in the order told (a plan made again mid-turn is told when it is made).
+    qsizetype at = 0;
+    const QString told = spoken.join(QStringLiteral(" | "));
+    for (const TMove& move : shown) {
+        const qsizetype found = told.indexOf(QStringLiteral("%1'").arg(move.From), at);
+        EXPECT_GE(found, at) << Describe(move) << " in " << told.toStdString();
+        at = std::max(at, found);
+    }
+    EXPECT_EQ(reader->Spoken(), QStringList{QStringLiteral("Sıra sende")});
+}
+
+// The computer's turn as a listener hears it: one sentence, a double's equal moves counted,
+// a hit said where the plan finds a lone red stone.
+TEST_F(BoardAccessibilityTest, TheComputersTurnIsOneSentence) {
+    const struct {
+        std::vector<Stones> position;
+        std::vector<int16_t> dice;
+        std::vector<TMove> plan; // in the order played
+        const char* sentence;
+    } cases[] = {
+        {{{13, Blue, 2}},
+         {6, 5},
+         {{13, 1, 19}, {19, 2, 24}},
+         "Mavi 6 ve 5 attı: 13'ten 19'a, 19'dan 24'e"},
+        {{{1, Blue, 2}, {7, Red, 1}},
+         {6, 6},
+         {{1, 1, 7}, {1, 2, 7}, {7, 3, 13}, {7, 4, 13}},
+         "Mavi 6 ve 6 attı: 1'den 7'ye kırarak, 1'den 7'ye, 7'den 13'e iki taş"},
+        {{{20, Blue, 4}},
+         {5, 5},
+         {{20, 1, BlueTray}, {20, 2, BlueTray}, {20, 3, BlueTray}},
+         "Mavi 5 ve 5 attı: 20'den üç taş topladı"},
+        {{{BlueBar, Blue, 2}, {3, Red, 1}},
+         {3, 3},
+         {{BlueBar, 1, 3}, {BlueBar, 2, 3}},
+         "Mavi 3 ve 3 attı: kırık taşı 3'e soktu kırarak, kırık taşı 3'e soktu"},
+        {{{BlueBar, Blue, 2}},
+         {2, 2},
+         {{BlueBar, 1, 2}, {BlueBar, 2, 2}},
+         "Mavi 2 ve 2 attı: iki kırık taşı 2'ye soktu"},
+    };
+    form->VersusPCBtnKey();
+    for (const auto& c : cases) {
+        SetPosition(c.position);
+        if (c.dice[0] == c.dice[1])
+            SetDice({c.dice[0], c.dice[0], c.dice[0], c.dice[0]});
+        else
+            SetDice({c.dice[0], c.dice[1]});
+        form->BlueTurn = true;
+        form->ComputerPlaying = true;
+        form->PlanCount = int16_t(c.plan.size());
+        for (size_t i = 0; i < c.plan.size(); ++i) form->Plan[int(c.plan.size() - i)] = c.plan[i];
+        form->Timer1->start();
+        form->ComputerRollUntold = true;
+        reader->Spoken();
+        reader->Heard.clear();
+        form->TellPlan();
+        EXPECT_EQ(reader->Spoken().join(QStringLiteral(" | ")).toStdString(), c.sentence);
+        form->Timer1->stop();
+        form->ComputerPlaying = false;
+    }
 }
 
 TEST_F(BoardAccessibilityTest, RefusalsAndTheEndOfTheGameAreTold) {
     SetPosition({{RedBar, Red, 1}, {13, Red, 1}, {BlueTray, Blue, 3}});
     SetDice({3, 1});
     EnterOn(*form, 13);
-    EXPECT_EQ(reader->Spoken(), QStringList{QStringLiteral("Önce Kirigini Oynaman Gerek!")});
+    EXPECT_EQ(ShownTexts(), QStringList{QStringLiteral("Önce Kirigini Oynaman Gerek!  ")});
+    EXPECT_EQ(reader->Spoken(), QStringList()) << "the box says it, no sentence again";
     reader->Heard.clear();
 
     SetPosition({{2, Red, 1}, {RedTray, Red, 14}, {BlueTray, Blue, 3}, {12, Blue, 12}});
     SetDice({3, 1});
     form->CkAllHome();
     EnterOn(*form, 2);
-    EXPECT_EQ(reader->Spoken(), QStringList{QStringLiteral("Taş elde: 2. hane")});
+    EXPECT_EQ(reader->Spoken(),
+              QStringList{QStringLiteral("Taş elde: 2. hane. Gidebileceği yerler: 1 ve toplama")});
     reader->Heard.clear();
     EnterOn(*form, RedTray);
     ASSERT_TRUE(form->GameOver);

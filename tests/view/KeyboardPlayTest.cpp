@@ -131,6 +131,35 @@ TEST_F(KeyboardPlayTest, ReturnRollsPicksUpAndPutsDown) {
     EXPECT_TRUE(shown.empty());
 }
 
+// A stone picked up by key is shown raised at once, and the places it may go are marked on
+// screen, inside the focus mark's place and never in the bitmap, until it is put down.
+TEST_F(KeyboardPlayTest, AHeldStoneShowsRaisedAndItsPlacesMarked) {
+    constexpr QRgb TargetGreen = 0x00C85A;
+    const auto markPixel = [](int16_t P) {
+        const QRect area = PlaceArea(P);
+        return QPoint(area.left() + 5, area.center().y());
+    };
+    Ready({{13, Red, 5}, {8, Red, 3}, {12, Blue, 2}}, {3, 4});
+    const TSmallPoint top = form->StoneToXY(13, 5);
+    MarkTo(*form, 13);
+    Press(*form, Qt::Key_Return);
+    ASSERT_TRUE(form->KeyHolding);
+    EXPECT_EQ(FaceAt(form->HeldStoneCorner(13)), Fuchsia) << "the stone is drawn raised";
+    EXPECT_NE(form->HeldStoneCorner(13).Y, top.Y);
+    for (int16_t P : {int16_t(10), int16_t(9)}) {
+        EXPECT_EQ(OnScreen(markPixel(P)), TargetGreen) << P;
+        EXPECT_NE(Picture().pixel(markPixel(P)) & 0xFFFFFF, TargetGreen) << P;
+    }
+    for (int16_t P : {int16_t(12), int16_t(13), int16_t(8), RedTray})
+        EXPECT_NE(OnScreen(markPixel(P)), TargetGreen) << P;
+    MarkTo(*form, 10);
+    EXPECT_EQ(OnScreen(markPixel(10)), TargetGreen) << "the mark of the place and the focus show";
+    EXPECT_EQ(OnScreen(PlaceArea(10).topLeft() + QPoint(1, 1)), MarkYellow);
+    Press(*form, Qt::Key_Return);
+    EXPECT_FALSE(form->KeyHolding);
+    for (int16_t P : {int16_t(10), int16_t(9)}) EXPECT_NE(OnScreen(markPixel(P)), TargetGreen) << P;
+}
+
 // Return held down rolls once; the repeats that follow pick nothing up.
 TEST_F(KeyboardPlayTest, AHeldReturnActsOnce) {
     Ready({{13, Red, 5}, {8, Red, 3}}, {3, 1});
