@@ -129,6 +129,11 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     ResumeSoon.setSingleShot(true);
     ResumeSoon.setInterval(0);
     connect(&ResumeSoon, &QTimer::timeout, this, [this] { ResumeTurn(); });
+    // A screen reader cuts off what it is saying when it presents the window and its focus.
+    constexpr int AfterTheWindowIsPresented = 1500; // ms
+    KeysSoon.setSingleShot(true);
+    KeysSoon.setInterval(AfterTheWindowIsPresented);
+    connect(&KeysSoon, &QTimer::timeout, this, [this] { Tell(Texts::BoardControl.Help); });
     FormCreate();
 }
 
@@ -273,9 +278,6 @@ void TMainForm::FormCreate() {
     SizeWindow();
     Platform::Randomize();
     NewGame();
-    // What the board's keys are is told once, when the window is up.
-    QMetaObject::invokeMethod(
-        this, [this] { Tell(Texts::BoardControl.Help); }, Qt::QueuedConnection);
     BringBackKeptGame();
     Board->setFocus();
 }
@@ -313,6 +315,13 @@ void TMainForm::VersusHumanBtnClick() {
     ComputerMode = false;
     NewGame();
     TellNewGame();
+}
+
+// The board's keys, once, a while after the window first becomes active.
+void TMainForm::TellKeysOnce() {
+    if (KeysTold || !Platform::ScreenReaderListening()) return;
+    KeysTold = true;
+    KeysSoon.start();
 }
 
 void TMainForm::TellNewGame() {
@@ -415,6 +424,9 @@ bool TMainForm::event(QEvent* event) {
     case QEvent::DevicePixelRatioChange:
 #endif
         FormPixelRatioChange();
+        break;
+    case QEvent::WindowActivate:
+        TellKeysOnce();
         break;
     default:
         break;

@@ -81,6 +81,9 @@ class TMainForm : public QWidget {
     void SpeedButton1Click();
     void SpeedButton2Click();
     void TellNewGame();
+    void TellKeysOnce();
+    bool KeysTold = false;
+    QTimer KeysSoon;
     void ShowBox(const QString& message);
     void GiveFocusBack();
     void FormKeyDown(int Key);
@@ -327,6 +330,7 @@ class TMainForm : public QWidget {
     void TellLostDice();
     void TellPlan();
     bool ComputerRollUntold = false;
+    TMove LastToldMove{}; // of the computer's turn, so a double's next plan can be counted
 
     // Status texts (view/StatusTexts.cpp).
     void UpdatePlayer();

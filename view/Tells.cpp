@@ -44,6 +44,27 @@ QString Ending(int16_t P, TCase grammaticalCase) {
     return QString::fromLatin1(Texts::AtEnding[digit]);
 }
 
+bool SameMove(const TMove& a, const TMove& b) {
+    return a.From == b.From && a.To == b.To;
+}
+
+// One step of the computer's turn, for `same` stones: "13'ten 7'ye", "20'den üç taş topladı".
+QString StepWords(const TMove& M, int16_t same) {
+    const QString count = Texts::Counted[same];
+    if (M.From == BlueBar) {
+        const QString to = Ending(M.To, TCase::To);
+        return same == 1 ? Texts::StepEntered.arg(M.To).arg(to)
+                         : Texts::StepsEntered.arg(M.To).arg(to).arg(count);
+    }
+    const QString from = Ending(M.From, TCase::From);
+    if (M.To == BlueTray)
+        return same == 1 ? Texts::StepBoreOff.arg(M.From).arg(from)
+                         : Texts::StepsBoreOff.arg(M.From).arg(from).arg(count);
+    const QString step =
+        Texts::StepMoved.arg(M.From).arg(from).arg(M.To).arg(Ending(M.To, TCase::To));
+    return same == 1 ? step : Texts::StepsMoved.arg(step, count);
+}
+
 // "6", "6 ve 3", "4, 4 ve 4": quicker to hear than commas alone.
 QString SpokenList(const QStringList& items) {
     if (items.size() < 2) return items.join(QString());
@@ -168,41 +189,33 @@ void TMainForm::TellPlan() {
     if (!Platform::ScreenReaderListening() || !ComputerPlaying || !Timer1->isActive()) return;
     QStringList steps;
     QList<int16_t> reached;
+    bool onlyMore = false;
     for (int16_t k = PlanCount; k >= 1;) {
         const TMove M = Plan[k];
         const bool hit =
             Points[M.To].Color == Red && Points[M.To].Count == 1 && !reached.contains(M.To);
         int16_t same = 1;
-        while (!hit && k - same >= 1 && Plan[k - same].From == M.From && Plan[k - same].To == M.To)
-            ++same;
+        while (!hit && k - same >= 1 && SameMove(Plan[k - same], M)) ++same;
         for (int16_t i = 0; i < same; ++i) reached << M.To;
+        // A double played one plan at a time: a stone more of the move just told is counted.
+        const bool more = k == PlanCount && !ComputerRollUntold && SameMove(M, LastToldMove);
+        onlyMore = more && same == k;
         k -= same;
-        QString step;
-        if (M.From == BlueBar)
-            step = same == 1 ? Texts::StepEntered.arg(M.To).arg(Ending(M.To, TCase::To))
-                             : Texts::StepsEntered.arg(M.To)
-                                   .arg(Ending(M.To, TCase::To))
-                                   .arg(Texts::Counted[same]);
-        else if (M.To == BlueTray)
-            step = same == 1 ? Texts::StepBoreOff.arg(M.From).arg(Ending(M.From, TCase::From))
-                             : Texts::StepsBoreOff.arg(M.From)
-                                   .arg(Ending(M.From, TCase::From))
-                                   .arg(Texts::Counted[same]);
-        else {
-            step = Texts::StepMoved.arg(M.From)
-                       .arg(Ending(M.From, TCase::From))
-                       .arg(M.To)
-                       .arg(Ending(M.To, TCase::To));
-            if (same > 1) step = Texts::StepsMoved.arg(step, Texts::Counted[same]);
-        }
-        steps << (hit ? Texts::StepHits.arg(step) : step);
+        LastToldMove = M;
+        if (more)
+            steps << (same == 1 ? Texts::OneMoreStone
+                                : Texts::MoreStones.arg(Texts::Counted[same]));
+        else
+            steps << (hit ? Texts::StepHits.arg(StepWords(M, same)) : StepWords(M, same));
     }
     const QString moves = steps.join(Texts::ListComma);
-    Tell(ComputerRollUntold ? Texts::RolledAndPlays.arg(Texts::BlueSide)
-                                  .arg(Dice[1].Value)
-                                  .arg(Dice[2].Value)
-                                  .arg(moves)
-                            : Texts::PlaysOn.arg(Texts::BlueSide, moves));
+    if (ComputerRollUntold)
+        Tell(Texts::RolledAndPlays.arg(Texts::BlueSide)
+                 .arg(Dice[1].Value)
+                 .arg(Dice[2].Value)
+                 .arg(moves));
+    else
+        Tell(onlyMore ? moves : Texts::PlaysOn.arg(Texts::BlueSide, moves));
     ComputerRollUntold = false;
 }
 
@@ -233,6 +246,7 @@ void TMainForm::TellMove(int16_t From, int16_t To, uint8_t Mover, bool hit) {
 }
 
 void TMainForm::TellTurn() {
+    LastToldMove = {};
     if (!Platform::ScreenReaderListening() || (BlueTurn && ComputerMode)) return;
     if (ComputerMode)
         Tell(Texts::YourTurn);

@@ -102,6 +102,9 @@ inline const QString StepsMoved = QStringLiteral("%1 %2 taş");
 inline const QString StepsEntered = QStringLiteral("%3 kırık taşı %1'%2 soktu");
 inline const QString StepsBoreOff = QStringLiteral("%1'%2 %3 taş topladı");
 inline const QString StepHits = QStringLiteral("%1 kırarak");
+// A double's plan made again for a stone more of the same move.
+inline const QString OneMoreStone = QStringLiteral("bir taş daha");
+inline const QString MoreStones = QStringLiteral("%1 taş daha");
 inline const QString Counted[5] = {QString(), QString(), QStringLiteral("iki"),
                                    QStringLiteral("üç"), QStringLiteral("dört")};
 inline const QString Won =

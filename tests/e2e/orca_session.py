@@ -370,20 +370,25 @@ def main():
     parser.add_argument("binary", nargs="?", type=Path,
                         default=HERE.parent.parent / "build" / "zelvotavla")
     args = parser.parse_args()
+    return run("orca session", args.binary, args.log, play)
 
+
+def run(name, binary, log, play_in):
+    """Starts the private session with Orca in it, calls play_in(session, binary, say) for its
+    list of failures, stops everything; the status: 0, 1 on failures, SKIP."""
     packages = missing()
     if packages:
-        print("orca session: skipped; install the Debian packages:", " ".join(packages))
+        print(f"{name}: skipped; install the Debian packages:", " ".join(packages))
         return SKIP
-    if not args.binary.is_file():
-        print(f"orca session: no game at {args.binary}; build it first")
+    if not binary.is_file():
+        print(f"{name}: no game at {binary}; build it first")
         return 1
     others = other_orcas()
     if others:
-        print(f"orca session: skipped; another Orca is running (pid {others}); only one may run")
+        print(f"{name}: skipped; another Orca is running (pid {others}); only one may run")
         return SKIP
-    if args.log:
-        args.log.mkdir(parents=True, exist_ok=True)
+    if log:
+        log.mkdir(parents=True, exist_ok=True)
 
     for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(sig, lambda number, _: sys.exit(128 + number))
@@ -391,7 +396,7 @@ def main():
     started = time.monotonic()
     folder = Path(tempfile.mkdtemp(prefix="zelvotavla-orca-"))
     folder.chmod(0o700)
-    session = Session(folder, args.log)
+    session = Session(folder, log)
     failures, output = [], []
 
     def say(line=""):
@@ -404,17 +409,17 @@ def main():
         session.start_accessibility_bus()
         orca_took = session.start_orca()
         say(f"Orca ready after {orca_took:.1f} s")
-        failures = play(session, args.binary, say)
+        failures = play_in(session, binary, say)
     except (RuntimeError, TimeoutError, subprocess.TimeoutExpired) as error:
         failures.append(str(error))
     finally:
         session.stop()
-        if args.log:
-            (args.log / "transcript.txt").write_text("\n".join(output) + "\n")
+        if log:
+            (log / "transcript.txt").write_text("\n".join(output) + "\n")
         shutil.rmtree(folder, ignore_errors=True)
     for failure in failures:
         print("FAIL:", failure)
-    print(f"orca session ({time.monotonic() - started:.1f} s):",
+    print(f"{name} ({time.monotonic() - started:.1f} s):",
           "ok" if not failures else f"{len(failures)} failures")
     return 1 if failures else 0
 

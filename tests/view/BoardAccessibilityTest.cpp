@@ -257,13 +257,16 @@ TEST_F(BoardAccessibilityTest, TheRollAndTheComputersMovesAreTold) {
 }
 
 // The computer's turn as a listener hears it: one sentence, a double's equal moves counted,
-// a hit said where the plan finds a lone red stone.
+// a hit said where the plan finds a lone red stone; a plan made again mid-turn that repeats
+// the move just told counts the stones more.
 TEST_F(BoardAccessibilityTest, TheComputersTurnIsOneSentence) {
+    constexpr TMove NoneTold{};
     const struct {
         std::vector<Stones> position;
         std::vector<int16_t> dice;
         std::vector<TMove> plan; // in the order played
         const char* sentence;
+        TMove told = NoneTold; // the move told last in this turn; none: the turn's first plan
     } cases[] = {
         {{{13, Blue, 2}},
          {6, 5},
@@ -285,6 +288,18 @@ TEST_F(BoardAccessibilityTest, TheComputersTurnIsOneSentence) {
          {2, 2},
          {{BlueBar, 1, 2}, {BlueBar, 2, 2}},
          "Mavi 2 ve 2 attı: iki kırık taşı 2'ye soktu"},
+        {{{20, Blue, 3}}, {5, 5}, {{20, 2, BlueTray}}, "bir taş daha", {20, 1, BlueTray}},
+        {{{20, Blue, 3}},
+         {5, 5},
+         {{20, 2, BlueTray}, {20, 3, BlueTray}},
+         "iki taş daha",
+         {20, 1, BlueTray}},
+        {{{19, Blue, 2}, {14, Blue, 1}},
+         {5, 5},
+         {{19, 3, 24}, {14, 4, 19}},
+         "Mavi: bir taş daha, 14'ten 19'a",
+         {19, 2, 24}},
+        {{{14, Blue, 1}}, {5, 5}, {{14, 2, 19}}, "Mavi: 14'ten 19'a", {20, 1, BlueTray}},
     };
     form->VersusPCBtnKey();
     for (const auto& c : cases) {
@@ -298,7 +313,8 @@ TEST_F(BoardAccessibilityTest, TheComputersTurnIsOneSentence) {
         form->PlanCount = int16_t(c.plan.size());
         for (size_t i = 0; i < c.plan.size(); ++i) form->Plan[int(c.plan.size() - i)] = c.plan[i];
         form->Timer1->start();
-        form->ComputerRollUntold = true;
+        form->ComputerRollUntold = c.told.From == NoneTold.From && c.told.To == NoneTold.To;
+        form->LastToldMove = c.told;
         reader->Spoken();
         reader->Heard.clear();
         form->TellPlan();

@@ -338,18 +338,30 @@ TEST_F(ListeningPlayTest, AfterTheComputerWinsEnterSaysTheGameIsOver) {
     EXPECT_EQ(Hear({Qt::Key_Return}), QStringLiteral("Oyun bitti. Yeni oyun için Ctrl+N"));
 }
 
-// With a screen reader listening as the game starts, the board's keys are told once, when the
-// window is up.
-TEST_F(ListeningPlayTest, TheBoardsKeysAreToldOnceAsTheWindowOpens) {
+// With a screen reader listening as the game starts, the board's keys are told once, a while
+// after the window first becomes active, so the screen reader's own reading of the window does
+// not cut them off.
+TEST_F(ListeningPlayTest, TheBoardsKeysAreToldOnceAfterTheWindowOpens) {
     form.reset();
     reader->Heard.clear();
     form = std::make_unique<TMainForm>();
     form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QStringList spoken = reader->Spoken();
-    spoken << Hear({Qt::Key_Right, Qt::Key_Left});
-    EXPECT_EQ(spoken.filter(QStringLiteral("Z zarları ve sırayı")).size(), 1)
-        << spoken.join(QStringLiteral(" | ")).toStdString();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const auto keysTold = [this] {
+        return reader->Spoken().filter(QStringLiteral("Z zarları ve sırayı")).size();
+    };
+    EXPECT_EQ(keysTold(), 0) << "not at once";
+    QTest::qWait(1700);
+    EXPECT_EQ(keysTold(), 1);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::qWait(1700);
+    EXPECT_EQ(keysTold(), 1) << "once only";
 }
 
 // A listener hears the window and the boxes in proper Turkish, read whole; the screen keeps its
