@@ -103,6 +103,7 @@ def play(session, binary, say, minutes):
     computer_turn = None  # (since, until) of the first computer turn with three moves or more
     pickup = None
     computer_since = None
+    untimed = 0  # computer turns that ended in a box
     over = False
     while time.monotonic() < deadline and not over:
         if game.game.poll() is not None:
@@ -111,6 +112,10 @@ def play(session, binary, say, minutes):
         shown = game.boxes()
         if shown:
             boxes += 1
+            if computer_since is not None:
+                # The turn comes back as the box is answered, not when the poll below sees it.
+                computer_since = None
+                untimed += 1
             since = datetime.datetime.now() - datetime.timedelta(seconds=0.5)
             game.answer_box(shown[0])
             if game.name().endswith("Oyun bitti"):
@@ -189,7 +194,7 @@ def play(session, binary, say, minutes):
     if delays:
         say(f"'Sıra sende' after the computer's last move, {len(delays)} turns: median "
             f"{statistics.median(delays):.2f} s, worst {max(delays):.2f} s, "
-            f"best {min(delays):.2f} s")
+            f"best {min(delays):.2f} s; {untimed} turns ended in a box, not timed")
     for title, span in (("a pick-up", pickup), ("a computer turn", computer_turn),
                         ("a refusal", refusal), ("the end of the game", end_box)):
         say("")
