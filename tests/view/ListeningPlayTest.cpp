@@ -325,6 +325,20 @@ TEST_F(ListeningPlayTest, EveryCommandSaysWhatItDid) {
               "Oynanamayan zarlar: 6 ve 1. Sıra mavide");
 }
 
+// A kept game brought back at start says so, with whose turn it is and the dice to play.
+TEST_F(ListeningPlayTest, AGameBroughtBackSaysWhoseTurnAndTheDice) {
+    form->VersusPCBtnKey();
+    Ready(Opening, {6, 3});
+    const TGameInProgress kept = form->GameInProgress();
+    form->NewGame();
+    reader->Spoken();
+    reader->Heard.clear();
+    form->ContinueGame(kept);
+    QTest::qWait(50); // the turn resumes once the window is up
+    EXPECT_EQ(reader->Spoken().join(QStringLiteral(" | ")).toStdString(),
+              "Yarım kalan oyun geri geldi. Sıra sende. Oynanacak zarlar: 6 ve 3");
+}
+
 // After the computer's winning move it is still "playing"; Enter says the game is over.
 TEST_F(ListeningPlayTest, AfterTheComputerWinsEnterSaysTheGameIsOver) {
     form->VersusPCBtnKey();
