@@ -2,6 +2,7 @@
 #include "app/About.h"
 
 #include "platform/raster/Pictures.h"
+#include "platform/widgets/DeviceLines.h"
 #include "platform/widgets/Labels.h"
 #include "platform/widgets/WindowPlace.h"
 #include "view/Fonts.h"
@@ -12,7 +13,6 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QWindow>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -23,9 +23,13 @@ class TBevelPanel : public QFrame {
 
   protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        qDrawShadePanel(&painter, rect(), palette(), true, 1);
-        qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
+        Platform::TDeviceLines lines(*this);
+        const QColor dark = palette().color(QPalette::Dark);
+        const QColor light = palette().color(QPalette::Light);
+        const QRect outer = lines.Device(rect());
+        const int line = lines.Line();
+        lines.Bevel(outer, dark, light);
+        lines.Bevel(outer.adjusted(line, line, -line, -line), light, dark);
     }
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/GroupBox.h"
 
+#include "platform/widgets/DeviceLines.h"
+
 #include <QPainter>
 
 namespace Platform {
@@ -17,15 +19,18 @@ int TGroupBox::FrameTop() const {
     return fontMetrics().height() / 2 - 1;
 }
 
+// An etched line: the highlight a line's width down and right of the shadow, each one line
+// wide on every side in the window's device pixels.
 void TGroupBox::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
     const int top = FrameTop();
-    // Highlight one pixel down and right of the shadow gives the etched look.
-    painter.setPen(Highlight);
-    painter.drawRect(1, top + 1, width() - 2, height() - top - 2);
-    painter.setPen(Shadow);
-    painter.drawRect(0, top, width() - 2, height() - top - 2);
-
+    {
+        TDeviceLines lines(*this);
+        const int line = lines.Line();
+        const QRect box = lines.Device(QRect(0, top, width(), height() - top));
+        lines.Outline(box.adjusted(line, line, 0, 0), Highlight);
+        lines.Outline(box.adjusted(0, 0, -line, -line), Shadow);
+    }
+    QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
     const QRect titleRect(TitleLeft, 0, metrics.horizontalAdvance(title()), metrics.height());
     painter.fillRect(titleRect, palette().color(QPalette::Window));

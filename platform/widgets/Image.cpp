@@ -122,13 +122,26 @@ QRect TImage::FocusMarkOnScreen() const {
     return focusMark.adjusted(-1, -1, 1, 1);
 }
 
+QSize TImage::ShownDeviceSize() const {
+    const TDeviceScale scale{ratio};
+    const QPoint at = isWindow() ? QPoint(0, 0) : mapTo(window(), QPoint(0, 0));
+    return {scale.Edge(at.x() + width()) - scale.Edge(at.x()),
+            scale.Edge(at.y() + height()) - scale.Edge(at.y())};
+}
+
 // A yellow band with a black line inside it, so it shows on the light and the dark parts of a
 // picture alike. Drawn in device pixels by the canvas's rule, so it is as crisp as the picture.
 void TImage::PaintFocusMark(QPainter& painter) {
     const TDeviceScale scale{ratio};
-    const QRect device(
-        QPoint(scale.Edge(focusMark.left()), scale.Edge(focusMark.top())),
-        QPoint(scale.Edge(focusMark.right() + 1) - 1, scale.Edge(focusMark.bottom() + 1) - 1));
+    // A mark along the control's right or bottom edge reaches the last device pixel the window
+    // shows of it, which the picture's own rule may put a pixel before or after.
+    const QSize shown = ShownDeviceSize();
+    const int right =
+        focusMark.right() + 1 >= width() ? shown.width() : scale.Edge(focusMark.right() + 1);
+    const int bottom =
+        focusMark.bottom() + 1 >= height() ? shown.height() : scale.Edge(focusMark.bottom() + 1);
+    const QRect device(QPoint(scale.Edge(focusMark.left()), scale.Edge(focusMark.top())),
+                       QPoint(right - 1, bottom - 1));
     const int line = scale.LineWidth();
     painter.save();
     painter.resetTransform();

@@ -112,6 +112,8 @@ class TImage : public QWidget {
     void PaintFocusMark(QPainter& painter);
     void PaintTargetMark(QPainter& painter, const QRect& area);
     QRect FocusMarkOnScreen() const;
+    // The device pixels of the control that its window shows, placed by the window's rule.
+    QSize ShownDeviceSize() const;
 };
 
 } // namespace Platform

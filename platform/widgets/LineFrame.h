@@ -5,9 +5,9 @@
 
 namespace Platform {
 
-// A plain box frame one line wide, drawn in device pixels by the canvas's rule: each side
-// stands where its pixel's edge falls on the screen and is as wide as the canvas's lines, so
-// on a fractional ratio it is as crisp as a canvas it surrounds, one width on all four sides.
+// A plain box frame one line wide around what it holds, drawn in device pixels: each side
+// touches the device pixels of the frame's inside and is as wide as a canvas's lines, so on a
+// fractional ratio it meets the canvas it surrounds, one width on all four sides.
 class TLineFrame : public QFrame {
     Q_OBJECT
   public:
