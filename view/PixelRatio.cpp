@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
 
+#include "platform/widgets/WindowPlace.h"
+
+// The window keeps its own size on the new screen, in the new screen's device pixels.
 void TMainForm::FormPixelRatioChange() {
+    if (devicePixelRatioF() == Board->PixelRatio()) return;
     UsePixelRatio(devicePixelRatioF());
+    Platform::KeepFixedSize(*this);
 }
 
 // Every picture of the window is made again at the new ratio and the board is drawn once. A

@@ -18,4 +18,8 @@ QPoint CentredIn(QRect area, QSize size);
 // window is first shown.
 void CentreOnScreen(QWidget& window);
 
+// After a move to a screen of another pixel ratio: a window of fixed size asks the system
+// again for its size and its size limits, which the system keeps in device pixels.
+void KeepFixedSize(QWidget& window);
+
 } // namespace Platform

@@ -5,6 +5,10 @@
 #include "view/BoardGeometry.h"
 
 #include <QToolButton>
+#include <QWindow>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace MouseDrag;
 
@@ -45,6 +49,7 @@ TEST_F(ScreenChangeTest, EveryPictureIsMadeAgainAtTheNewRatioAndTheBoardDrawnOnc
     EXPECT_EQ(form->Board->Picture.size(), QSize(1122, 906));
     EXPECT_EQ(form->Board->Picture.devicePixelRatio(), 2.0);
     EXPECT_EQ(form->Board->size(), QSize(561, 453)) << "the window keeps its size";
+    EXPECT_EQ(form->windowHandle()->size(), QSize(635, 457)) << "in the new device pixels";
     for (const Platform::TImage* picture :
          {form->SaveImage, form->RedStone, form->BlueStone, form->MaskImage}) {
         EXPECT_EQ(picture->Picture.size(), QSize(76, 76)) << picture->objectName().toStdString();
@@ -67,6 +72,7 @@ TEST_F(ScreenChangeTest, EveryPictureIsMadeAgainAtTheNewRatioAndTheBoardDrawnOnc
     framesDrawn = 0; // the drag's end drew the board too
     ASSERT_TRUE(MoveToScreen(1.5));
     EXPECT_EQ(framesDrawn, 1);
+    EXPECT_EQ(form->windowHandle()->size(), QSize(635, 457));
     EXPECT_EQ(form->Board->Picture.size(), QSize(842, 680));
     EXPECT_EQ(form->Dice3->Picture.size(), QSize(60, 60)) << "the 2x die brought to size";
     EXPECT_EQ(CursorsOfADrag(*form, 13, 10).OverTarget.pixmap().size(), QSize(48, 48));
@@ -74,10 +80,36 @@ TEST_F(ScreenChangeTest, EveryPictureIsMadeAgainAtTheNewRatioAndTheBoardDrawnOnc
     framesDrawn = 0;
     ASSERT_TRUE(MoveToScreen(1));
     EXPECT_EQ(framesDrawn, 1);
+    EXPECT_EQ(form->windowHandle()->size(), QSize(635, 457));
     EXPECT_EQ(form->Board->Picture, atOne) << "back at ratio 1, every pixel as before";
     EXPECT_EQ(form->Dice3->Picture, Rgb(QStringLiteral(":/Dice3.png")));
     EXPECT_EQ(Argb(CursorsOfADrag(*form, 13, 10).OverTarget.pixmap().toImage()),
               Argb(QImage(QStringLiteral(":/OPENHAND.png"))));
+}
+
+// Moved by the system (a player dragging it without a window manager, or the window manager),
+// the window comes to the other screen with its old size in device pixels, which there is
+// another size to the window; it asks for its own again, and the board is drawn for the ratio.
+TEST_F(ScreenChangeTest, AWindowTheSystemMovesKeepsItsOwnSize) {
+    for (const double ratio : {2.0, 1.25, 3.0, 1.0}) {
+        QScreen* screen = ScreenAt(ratio, form->screen());
+        ASSERT_NE(screen, nullptr) << "run with screens.json";
+        QPlatformWindow* native = form->windowHandle()->handle();
+        const QRect before = native->geometry();
+        native->setGeometry(
+            QRect(screen->handle()->geometry().topLeft() + QPoint(40, 40), before.size()));
+        // As the X11 platform tells a window that the system moved to another monitor.
+        QWindowSystemInterface::handleWindowScreenChanged<
+            QWindowSystemInterface::SynchronousDelivery>(form->windowHandle(), screen);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->screen() == screen; }, 2000)) << ratio;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Ratio(), ratio);
+        EXPECT_EQ(native->geometry().size(), QSize(635, 457) * ratio) << "ratio " << ratio;
+        EXPECT_EQ(form->windowHandle()->size(), QSize(635, 457)) << "ratio " << ratio;
+        EXPECT_EQ(form->size(), QSize(635, 457)) << "ratio " << ratio;
+        EXPECT_EQ(form->minimumSize(), QSize(635, 457)) << "still of fixed size";
+        EXPECT_EQ(form->maximumSize(), QSize(635, 457)) << "still of fixed size";
+    }
 }
 
 // Every button's glyph, enabled and greyed, has a picture of its own at twice the size.
