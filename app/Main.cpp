@@ -134,6 +134,9 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     KeysSoon.setSingleShot(true);
     KeysSoon.setInterval(AfterTheWindowIsPresented);
     connect(&KeysSoon, &QTimer::timeout, this, [this] { Tell(Texts::BoardControl.Help); });
+    KeepSizeSoon.setSingleShot(true);
+    KeepSizeSoon.setInterval(0);
+    connect(&KeepSizeSoon, &QTimer::timeout, this, [this] { Platform::KeepFixedSize(*this); });
     FormCreate();
 }
 
@@ -245,6 +248,7 @@ void TMainForm::NameComponents() {
 
 void TMainForm::CreateHiddenPictures() {
     SaveImage = new Platform::TImage(this, QStringLiteral("SaveImage"), 38, 38, BoardColors::Aqua);
+    SizeSaveImage();
     RedStone = new Platform::TImage(this, QStringLiteral("RedStone"), 38, 38, BoardColors::Aqua);
     BlueStone = new Platform::TImage(this, QStringLiteral("BlueStone"), 38, 38, BoardColors::Aqua);
     MaskImage = new Platform::TImage(this, QStringLiteral("MaskImage"), 38, 38, BoardColors::Aqua);

@@ -271,6 +271,7 @@ class TMainForm : public QWidget {
     // The window's screen changed its pixel ratio (view/PixelRatio.cpp).
     void FormPixelRatioChange();
     void UsePixelRatio(qreal ratio);
+    QTimer KeepSizeSoon; // the window's own size asked for again, once a move is over
 
     // Drag-and-drop of stones (view/DragDrop.cpp).
     void InstallBoardDrag();
@@ -281,6 +282,8 @@ class TMainForm : public QWidget {
     void BoardEndDrag();
     void DrawLifted(int16_t P);
     void DrawCarried(TSmallPoint at);
+    void SizeSaveImage();
+    QRect SavedBlock(TSmallPoint corner) const;
     // The steps of a move by place, which the mouse and the keys share: pick up the top stone
     // of P, put the held stone on T; the end of the drag puts it back or shows it played.
     enum class TPickUp { Ignored, Refused, Lifted };

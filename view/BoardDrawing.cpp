@@ -11,27 +11,35 @@ using BoardColors::Aqua, BoardColors::Black, BoardColors::Gray, BoardColors::Sil
     BoardColors::White;
 using namespace BoardGeometry;
 
-// Where the stones of a place stand: each one's box corner, pose and player.
-using TStonePainter = std::function<void(int X, int Y, TStonePose pose, uint8_t player)>;
+// Where the stones of a place stand: each one's box corner, the device pixels it stands below
+// that corner, its pose and player.
+using TStonePainter = std::function<void(int X, int Y, int shift, TStonePose pose, uint8_t player)>;
 
 namespace {
 
-void EachStandingStone(const TMainForm& form, int16_t P, const TStonePainter& paint) {
+// A layer's stones are laid out in device pixels from the first one, the one at the rim: a
+// lower stack rises from it, an upper one hangs from it.
+void EachStandingStone(const TMainForm& form, int16_t P, double ratio, const TStonePainter& paint) {
     const TPointInfo& point = form.Points[P];
     if (point.Color == NoColor) return;
+    const int direction = P <= 12 ? -1 : 1;
     for (int16_t i = 1; i <= point.Count; ++i) {
         const TSmallPoint corner = form.StoneToXY(P, i);
-        paint(corner.X, corner.Y, TStonePose::Standing, point.Color);
+        const int steps = direction * ((i - 1) % StonesPerLayer);
+        paint(corner.X, corner.Y, StoneShift(corner.Y, steps, StonePitch, ratio),
+              TStonePose::Standing, point.Color);
     }
 }
 
 // Tray stones lie flat, each over most of the one before. Blue's stack hangs from the top edge;
-// Red's ends at the bottom and grows upwards.
-void EachTrayStone(int16_t P, int16_t count, const TStonePainter& paint) {
+// Red's ends at the bottom and grows upwards: each is laid out from the one at the tray's edge.
+void EachTrayStone(int16_t P, int16_t count, double ratio, const TStonePainter& paint) {
     const bool blueTray = P == BlueTray;
     int Y = blueTray ? StoneInset : LowestRedTrayStone - TrayStonePitch * (count - 1);
     for (int16_t i = 1; i <= count; ++i) {
-        paint(StoneInset, Y, TStonePose::Flat, blueTray ? Blue : Red);
+        const int steps = blueTray ? i - 1 : i - count;
+        paint(StoneInset, Y, StoneShift(Y, steps, TrayStonePitch, ratio), TStonePose::Flat,
+              blueTray ? Blue : Red);
         Y += TrayStonePitch;
     }
 }
@@ -88,17 +96,20 @@ void TMainForm::DrawStone(int16_t X, int16_t Y, uint8_t C) {
 }
 
 void TMainForm::DrawStones(int16_t P) {
-    EachStandingStone(*this, P, [this](int X, int Y, TStonePose, uint8_t C) {
-        DrawStone(int16_t(X), int16_t(Y), C);
-    });
+    Platform::TCanvas& canvas = Board->Canvas;
+    EachStandingStone(*this, P, canvas.Ratio(),
+                      [&canvas](int X, int Y, int shift, TStonePose pose, uint8_t C) {
+                          DrawStoneShape(canvas, X, Y, pose, C, shift);
+                      });
 }
 
 void TMainForm::DrawHomeStones(int16_t P) {
     Platform::TCanvas& canvas = Board->Canvas;
     DrawEmptyPlace(canvas, P, Highlight);
-    EachTrayStone(P, Points[P].Count, [&canvas](int X, int Y, TStonePose pose, uint8_t C) {
-        DrawStoneShape(canvas, X, Y, pose, C);
-    });
+    EachTrayStone(P, Points[P].Count, canvas.Ratio(),
+                  [&canvas](int X, int Y, int shift, TStonePose pose, uint8_t C) {
+                      DrawStoneShape(canvas, X, Y, pose, C, shift);
+                  });
 }
 
 void TMainForm::DrawPoint(int16_t P) {
@@ -123,12 +134,12 @@ void TMainForm::DrawBoard() {
     }
     canvas.PutCutout(EmptyBoard);
     const qreal ratio = canvas.Ratio();
-    const auto put = [&](int X, int Y, TStonePose pose, uint8_t C) {
-        canvas.PutCutout(StoneCutouts.Of(ratio, X, Y, pose, C), QPoint(X, Y));
+    const auto put = [&](int X, int Y, int shift, TStonePose pose, uint8_t C) {
+        canvas.PutCutout(StoneCutouts.Of(ratio, X, Y, pose, C), QPoint(X, Y), QPoint(0, shift));
     };
-    EachTrayStone(RedTray, Points[RedTray].Count, put);
-    for (int16_t P = BlueBar; P <= RedBar; ++P) EachStandingStone(*this, P, put);
-    EachTrayStone(BlueTray, Points[BlueTray].Count, put);
+    EachTrayStone(RedTray, Points[RedTray].Count, ratio, put);
+    for (int16_t P = BlueBar; P <= RedBar; ++P) EachStandingStone(*this, P, ratio, put);
+    EachTrayStone(BlueTray, Points[BlueTray].Count, ratio, put);
 }
 
 void TMainForm::DrawBoardFromScratch() {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/BoardGeometry.h"
 #include "app/Main.h"
+#include "platform/raster/DeviceScale.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace BoardGeometry;
 
@@ -12,6 +14,20 @@ int16_t ColumnLeft(int16_t P) {
     const int k = P <= 12 ? P : 25 - P;
     if (k == 0) return BarLeft;
     return static_cast<int16_t>(k > 6 ? ColumnWidth * k + ColumnWidth : ColumnWidth * k);
+}
+
+int StoneShift(int Y, int steps, int pitch, double ratio) {
+    const Platform::TDeviceScale scale{ratio};
+    const int first = Y - steps * pitch;
+    return scale.Edge(first) + steps * scale.Edge(pitch) - scale.Edge(Y);
+}
+
+// The pitch rounded once is at most half a device pixel off, over the four pitches of a layer;
+// the two corners' own rounding adds less than one. Tray stones are never carried.
+int StoneShiftReach(double ratio) {
+    const Platform::TDeviceScale scale{ratio};
+    const double off = (StonesPerLayer - 1) * std::abs(scale.Edge(StonePitch) - StonePitch * ratio);
+    return off < 1e-9 ? 0 : int(std::ceil(off - 1e-9)) + 1;
 }
 
 int16_t TMainForm::XYToPoint(int X, int Y) {

@@ -48,6 +48,16 @@ inline constexpr int RedDiceLeft = 400;
 inline constexpr int DicePitch = 80;
 } // namespace BoardGeometry
 
+// How many device pixels a stone `steps` pitches after the first of its row (before it, for
+// negative steps) stands off its board corner Y, so that at a ratio the stones of a row are one
+// number of device pixels apart: the pitch rounded once, not each stone's place. 0 wherever a
+// pitch is a whole number of device pixels, as at ratios 1, 2 and 3.
+int StoneShift(int Y, int steps, int pitch, double ratio);
+// More than the largest such shift of a standing stone, in device pixels: a carried stone's
+// saved block reaches this many board pixels past its box, up and down, so it holds the
+// stone as the board shows it.
+int StoneShiftReach(double ratio);
+
 // Left edge, in board pixels, of the column that shows place P (0..25); -40 for the trays.
 int16_t ColumnLeft(int16_t P);
 

@@ -19,6 +19,18 @@ bool AnyTarget(const TTargets& targets) {
 }
 } // namespace
 
+// The board under a carried stone: its box, and as far above and below it as a stone of a stack
+// may stand off its box in device pixels, so a stone picked up leaves nothing behind.
+void TMainForm::SizeSaveImage() {
+    const int height = BoardGeometry::StoneSize + 2 * StoneShiftReach(SaveImage->PixelRatio());
+    if (SaveImage->height() != height) SaveImage->SetSize(BoardGeometry::StoneSize, height);
+}
+
+QRect TMainForm::SavedBlock(TSmallPoint corner) const {
+    const int reach = (SaveImage->height() - BoardGeometry::StoneSize) / 2;
+    return QRect(corner.X, corner.Y - reach, SaveImage->width(), SaveImage->height());
+}
+
 // The board's drag events, and the hands the pointer shows while a stone is carried.
 void TMainForm::InstallBoardDrag() {
     // A press of the mouse first puts back a stone that the keys hold.
@@ -74,8 +86,7 @@ TMainForm::TPickUp TMainForm::PickUpTopStone(int16_t P) {
     const TSmallPoint S = StoneToXY(P, Points[P].Count);
     DrawLifted(P);
     const QImage& board = Board->Picture;
-    const QSize size = SaveImage->size();
-    SaveImage->Canvas.CopyRect(QRect(QPoint(0, 0), size), board, Block(S, size));
+    SaveImage->Canvas.CopyRect(SaveImage->rect(), board, SavedBlock(S));
     DrawPoint(P);
     DrawDice(); // the redrawn place may have covered part of a die
     StonePos = S;
@@ -132,8 +143,7 @@ void TMainForm::BoardDragOver(int X, int Y, bool& Accept) {
 // Redraws only the stone's block: restore what lay under its last picture, then save what lies
 // under the new one and draw the stone there.
 void TMainForm::MoveCarried(TSmallPoint next) {
-    const QSize size = SaveImage->size();
-    Board->Canvas.CopyRect(Block(StonePos, size), SaveImage->Picture, QRect(QPoint(0, 0), size));
+    Board->Canvas.CopyRect(SavedBlock(StonePos), SaveImage->Picture, SaveImage->rect());
     DrawCarried(next);
     StonePos = next;
 }
@@ -152,10 +162,10 @@ void TMainForm::DrawLifted(int16_t P) {
 
 // The carried stone at a corner: save the board under it, then mask and paint the stone.
 void TMainForm::DrawCarried(TSmallPoint at) {
-    const QSize size = SaveImage->size();
+    const QSize size = MaskImage->size();
     const QRect whole(QPoint(0, 0), size);
     Platform::TCanvas& canvas = Board->Canvas;
-    SaveImage->Canvas.CopyRect(whole, Board->Picture, Block(at, size));
+    SaveImage->Canvas.CopyRect(SaveImage->rect(), Board->Picture, SavedBlock(at));
     canvas.CopyMode = Platform::TCopyMode::And;
     canvas.CopyRect(Block(at, size), MaskImage->Picture, whole);
     canvas.CopyMode = Platform::TCopyMode::Paint;

@@ -3,11 +3,12 @@
 
 #include "platform/widgets/WindowPlace.h"
 
-// The window keeps its own size on the new screen, in the new screen's device pixels.
+// The window keeps its own size on the new screen, in the new screen's device pixels. Looked at
+// once the move is over: a move the game makes itself is then already of the right size.
 void TMainForm::FormPixelRatioChange() {
     if (devicePixelRatioF() == Board->PixelRatio()) return;
     UsePixelRatio(devicePixelRatioF());
-    Platform::KeepFixedSize(*this);
+    KeepSizeSoon.start();
 }
 
 // Every picture of the window is made again at the new ratio and the board is drawn once. A
@@ -16,6 +17,7 @@ void TMainForm::UsePixelRatio(qreal ratio) {
     if (ratio == Board->PixelRatio()) return;
     for (Platform::TImage* picture : findChildren<Platform::TImage*>())
         picture->SetPixelRatio(ratio);
+    SizeSaveImage();
     DrawStonePictures();
     DrawEmptyBoard();
     LoadHandCursors();

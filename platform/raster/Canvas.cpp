@@ -256,11 +256,11 @@ void TCanvas::PutCutout(const TCutout& cutout) {
     if (cutout.Fits(bitmap)) PutCutout(cutout, QPoint());
 }
 
-void TCanvas::PutCutout(const TCutout& cutout, QPoint at) {
+void TCanvas::PutCutout(const TCutout& cutout, QPoint at, QPoint moved) {
     const TDeviceScale scale = Scale();
     const QImage& source = cutout.Picture();
     if (source.isNull() || cutout.Ratio() != scale.ratio) return;
-    const QPoint corner = QPoint(scale.Edge(at.x()), scale.Edge(at.y())) - shift;
+    const QPoint corner = QPoint(scale.Edge(at.x()), scale.Edge(at.y())) + moved - shift;
     const TPixels pixels = Pixels();
     const int sourceStride = int(source.bytesPerLine() / sizeof(QRgb));
     const QRgb* sourceFirst = reinterpret_cast<const QRgb*>(source.constBits());

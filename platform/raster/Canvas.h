@@ -56,8 +56,9 @@ class TCanvas {
     // block copy of each run of its pixels. One drawn for another bitmap is not copied.
     void PutCutout(const TCutout& cutout);
     // Puts down a cut-out drawn at this bitmap's ratio with its top-left device pixel at logical
-    // point `at`: for a drawing that paints the same device pixels there as where it was drawn.
-    void PutCutout(const TCutout& cutout, QPoint at);
+    // point `at`, moved by `shift` device pixels: for a drawing that paints the same device
+    // pixels there as where it was drawn.
+    void PutCutout(const TCutout& cutout, QPoint at, QPoint shift = {});
 
   private:
     QImage& bitmap;

@@ -23,6 +23,9 @@ struct Probe {
 
 class ScaledBoardTest : public ScreensFixture {
   protected:
+    static bool IsStone(QRgb c) {
+        return c == Fuchsia || c == Maroon || c == BlueFace || c == Navy;
+    }
     void ExpectDevicePixels(const std::vector<Probe>& probes) {
         for (const Probe& p : probes)
             EXPECT_EQ(DevicePixel(p.x, p.y), p.color)
@@ -190,37 +193,40 @@ TEST_F(ScaledBoardTest, TriangleEdgesStepOneDevicePixelAtATime) {
 // While a stone is carried at a ratio, the board outside its block is exactly the board
 // without it, after every step; releasing it where it may not go leaves the board as before.
 TEST_F(ScaledBoardTest, ACarriedStonesBlockIsRestoredExactly) {
-    for (const double ratio : {1.5, 2.0, 1.25}) {
-        ASSERT_TRUE(MoveToScreen(ratio));
-        SetPosition({{8, Red, 2}, {5, Blue, 2}, {19, Blue, 2}});
-        SetDice({3, 1});
-        form->DrawBoard();
-        form->DrawLifted(8); // as the pick-up draws it, the place's triangle included
-        form->DrawDice();
-        const QImage lifted = form->Board->Picture.copy();
-        form->DrawBoard();
-        form->DrawDice();
-        const QImage before = form->Board->Picture.copy();
+    // The top stone of a stack of five stands furthest off its box at a fractional ratio.
+    const struct { int16_t from, count; } stacks[] = {{8, 2}, {8, 5}, {13, 5}};
+    for (const double ratio : {1.5, 2.0, 1.25, 1.75, 2.5, 3.0, 1.0})
+        for (const auto& stack : stacks) {
+            ASSERT_TRUE(MoveToScreen(ratio) || Ratio() == ratio);
+            SetPosition({{stack.from, Red, stack.count}, {5, Blue, 2}, {19, Blue, 2}});
+            SetDice({3, 1});
+            form->DrawBoard();
+            form->DrawLifted(stack.from); // as the pick-up draws it, the place's triangle included
+            form->DrawDice();
+            const QImage lifted = form->Board->Picture.copy();
+            form->DrawBoard();
+            form->DrawDice();
+            const QImage before = form->Board->Picture.copy();
 
-        Press(form->Board, TopStone(*form, 8));
-        for (const int16_t over : {10, 11, 9}) {
-            MoveTo(form->Board, Over(over));
-            const int size = int(std::ceil(38 * ratio));
-            const QRect block(Edge(form->StonePos.X), Edge(form->StonePos.Y), size, size);
-            const QImage& picture = form->Board->Picture;
-            for (int y = 0; y < picture.height(); ++y)
-                for (int x = 0; x < picture.width(); ++x)
-                    if (!block.contains(x, y)) {
-                        ASSERT_EQ(picture.pixel(x, y), lifted.pixel(x, y))
-                            << "ratio " << ratio << ", over " << over << ": " << x << "," << y;
-                    }
-            EXPECT_EQ(DevicePixel(block.center().x(), Edge(form->StonePos.Y + 16)), Fuchsia)
-                << "ratio " << ratio << ": the stone follows the pointer";
+            Press(form->Board, TopStone(*form, stack.from));
+            for (const int16_t over : {10, 11, 9}) {
+                MoveTo(form->Board, Over(over));
+                const int size = int(std::ceil(38 * ratio));
+                const QRect block(Edge(form->StonePos.X), Edge(form->StonePos.Y), size, size);
+                const QImage& picture = form->Board->Picture;
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        if (!block.contains(x, y)) {
+                            ASSERT_EQ(picture.pixel(x, y), lifted.pixel(x, y))
+                                << "ratio " << ratio << ", over " << over << ": " << x << "," << y;
+                        }
+                EXPECT_EQ(DevicePixel(block.center().x(), Edge(form->StonePos.Y + 16)), Fuchsia)
+                    << "ratio " << ratio << ": the stone follows the pointer";
+            }
+            Release(form->Board, Over(5));
+            EXPECT_EQ(form->Board->Picture, before) << "ratio " << ratio;
+            EXPECT_EQ(form->Points[stack.from].Count, stack.count);
         }
-        Release(form->Board, Over(5));
-        EXPECT_EQ(form->Board->Picture, before) << "ratio " << ratio;
-        EXPECT_EQ(form->Points[8].Count, 2);
-    }
 }
 
 // A stone carried over the board's right edge and released there, taken or refused, leaves
@@ -242,7 +248,7 @@ TEST_F(ScaledBoardTest, ReleasesAtTheRightEdgeLeaveTheBoardClean) {
         {13, {545, 440}, 12, "lower half, the pointer right of the column, taken"},
         {14, {558, 440}, NoPlace, "lower half near the bottom edge, refused"},
     };
-    for (const double ratio : {1.0, 1.5, 2.0}) {
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
         ASSERT_TRUE(MoveToScreen(ratio) || Ratio() == ratio);
         for (const Release& r : releases) {
             SetPosition({{r.from, Red, 2}, {5, Blue, 2}});
@@ -293,8 +299,13 @@ TEST_F(ScaledBoardTest, EveryStoneIsOnePictureAtFractionalRatios) {
         int stones = 0;
         for (int16_t P = 1; P <= 24; ++P)
             for (int16_t n = 1; n <= form->Points[P].Count; ++n) {
+                // Cut from the stone's top row, which a stack laid out in device pixels may
+                // move a pixel or two off its corner: up the middle from inside the stone.
                 const TSmallPoint corner = form->StoneToXY(P, n);
-                const QImage cut = shape(QRect(Edge(corner.X), Edge(corner.Y), size, size));
+                const int middle = Edge(corner.X + 19);
+                int top = Edge(corner.Y + 19);
+                while (IsStone(DevicePixel(middle, top - 1))) --top;
+                const QImage cut = shape(QRect(Edge(corner.X), top, size, size));
                 if (first.isNull()) first = cut;
                 EXPECT_EQ(cut, first) << "ratio " << ratio << ": stone " << n << " of point " << P;
                 ++stones;
@@ -338,5 +349,58 @@ TEST_F(ScaledBoardTest, TheFrameAroundTheBoardHasTheBoardsLineWidthOnAllFourSide
         for (const auto& side : sides)
             EXPECT_EQ(blackRun(window, side.from, side.step), LineWidth())
                 << "ratio " << ratio << ", " << side.side;
+    }
+}
+
+// Stacks laid out in device pixels: in a stack of five the gaps are all one width, and the
+// stack is as high as at ratio 1 times the ratio, within two pixels; in a full tray each stone
+// shows the same sliver. Read up and down the middle of a column.
+TEST_F(ScaledBoardTest, StacksAndTraysAreEvenInDevicePixels) {
+    // Runs of stone and of other pixels along a device column: (colour is stone, length).
+    const auto runs = [this](int x, int from, int to) {
+        std::vector<std::pair<bool, int>> found;
+        for (int y = from; y < to; ++y) {
+            const bool stone = IsStone(DevicePixel(x, y));
+            if (found.empty() || found.back().first != stone)
+                found.push_back({stone, 1});
+            else
+                ++found.back().second;
+        }
+        return found;
+    };
+    for (const double ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        ASSERT_TRUE(MoveToScreen(ratio));
+        SetPosition({{6, Red, 5}, {13, Blue, 5}, {RedTray, Red, 15}, {BlueTray, Blue, 15}});
+        form->DrawBoard();
+        for (const int16_t P : {int16_t(6), int16_t(13)}) {
+            const int x = Edge(ColumnLeft(P) + 20);
+            const int from = P <= 12 ? Edge(226) : 0, to = P <= 12 ? Edge(453) : Edge(226);
+            std::vector<std::pair<bool, int>> column = runs(x, from, to);
+            // From the first stone to the last, without the board beyond them.
+            while (!column.empty() && !column.front().first) column.erase(column.begin());
+            while (!column.empty() && !column.back().first) column.pop_back();
+            ASSERT_EQ(column.size(), 9u) << "ratio " << ratio << ", point " << P;
+            int height = 0;
+            for (std::size_t i = 0; i < column.size(); ++i) {
+                height += column[i].second;
+                if (!column[i].first) {
+                    EXPECT_EQ(column[i].second, column[1].second)
+                        << "ratio " << ratio << ", point " << P << ", gap " << i / 2 + 1;
+                }
+            }
+            EXPECT_NEAR(height, (4 * 39 + 38) * ratio, 2) << "ratio " << ratio << ", point " << P;
+        }
+        // Tray stones: the dark top of each shows, the same number of pixels every time.
+        for (const int16_t P : {int16_t(RedTray), int16_t(BlueTray)}) {
+            const int x = Edge(20);
+            const QRgb dark = P == RedTray ? Maroon : Navy;
+            std::vector<int> starts;
+            for (int y = 1; y < form->Board->Picture.height(); ++y)
+                if (DevicePixel(x, y) == dark && DevicePixel(x, y - 1) != dark) starts.push_back(y);
+            ASSERT_EQ(starts.size(), 15u) << "ratio " << ratio << ", tray " << P;
+            for (std::size_t i = 2; i < starts.size(); ++i)
+                EXPECT_EQ(starts[i] - starts[i - 1], starts[1] - starts[0])
+                    << "ratio " << ratio << ", tray " << P << ", stone " << i + 1;
+        }
     }
 }
