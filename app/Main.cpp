@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <memory>
 #include <qdrawutil.h>
 
@@ -77,7 +78,10 @@ class TGroupButton : public QToolButton {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(184, 184, 184));
         qDrawShadePanel(&painter, rect(), palette(), true, 2);
-        icon().paint(&painter, rect().translated(1, 1), Qt::AlignCenter);
+        // The glyph drawn for the screen's ratio, as the raised button shows it: painted into
+        // the whole button, the icon would be brought to a size of its own.
+        const QPixmap glyph = icon().pixmap(iconSize(), devicePixelRatioF());
+        style()->drawItemPixmap(&painter, rect().translated(1, 1), Qt::AlignCenter, glyph);
     }
 };
 
