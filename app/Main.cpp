@@ -267,6 +267,7 @@ void TMainForm::CreateHiddenPictures() {
          {SaveImage, RedStone, BlueStone, MaskImage, Dice1, Dice2, Dice3, Dice4, Dice5, Dice6})
         hidden->hide();
     DrawStonePictures();
+    DrawDicePictures();
     DrawEmptyBoard();
 
     Timer1 = new QTimer(this);

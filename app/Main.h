@@ -262,6 +262,7 @@ class TMainForm : public QWidget {
     void DrawDice();
     Platform::TImage* DieFace(int16_t value) const;
     void DrawStonePictures();
+    void DrawDicePictures();
     void DrawEmptyBoard();
     // The board with nothing on it, at the board's pixel ratio, and the stones DrawBoard puts
     // on it.

@@ -4,8 +4,9 @@
 scaled screens, 1.25 to 3 ("Dice1@1.5x.png", "Dice1@2x.png"): a die in perspective, white front face with black pips, silver sides,
 on the board's aqua. One description in board pixels serves every size: a pixel of a picture
 takes the colour of the shapes its centre lies in, and lines are one board pixel wide, so the
-larger pictures are the same die drawn finer, not enlarged. Run it again only to change the
-pictures."""
+larger pictures are the same die drawn finer, not enlarged. The game draws the same die for a
+ratio without a picture here (view/DiePicture.cpp), and a test holds the two drawings to the
+same pixels: a change here goes there too. Run it again only to change the pictures."""
 import math
 from pathlib import Path
 

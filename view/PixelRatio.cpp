@@ -19,6 +19,7 @@ void TMainForm::UsePixelRatio(qreal ratio) {
         picture->SetPixelRatio(ratio);
     SizeSaveImage();
     DrawStonePictures();
+    DrawDicePictures();
     DrawEmptyBoard();
     LoadHandCursors();
     LoadGlyphs();

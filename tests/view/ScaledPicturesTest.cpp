@@ -5,8 +5,10 @@
 #include "platform/raster/Pictures.h"
 #include "platform/widgets/Image.h"
 #include "support/MouseDrag.h"
+#include "view/DiePicture.h"
 
 #include <QToolButton>
+#include <set>
 
 // On a screen at ratio 1.5 every picture of the window is the one drawn for 1.5, pixel for
 // pixel: none is a picture of another ratio enlarged or shrunk.
@@ -81,4 +83,26 @@ TEST_F(ScaledPicturesTest, TheAboutBoxShowsItsPicturesDrawnForItsScreensRatio) {
             << "ratio " << ratio;
         EXPECT_FALSE(about.Image1->hasScaledContents()) << "ratio " << ratio;
     }
+}
+
+// At a ratio no picture is shipped for, the dice are drawn for it: the die's few colours, not
+// the half-tones of a finer picture brought to size, and so on the board.
+TEST_F(ScaledPicturesTest, DiceAreDrawnForARatioWithoutPictures) {
+    ASSERT_TRUE(MoveToScreen(2.5));
+    SetDice({6, 3});
+    form->DrawBoard();
+    form->DrawDice();
+    for (int value = 1; value <= 6; ++value) {
+        const Platform::TImage* die = form->DieFace(int16_t(value));
+        EXPECT_EQ(die->Picture.size(), QSize(100, 100)) << "die " << value;
+        EXPECT_EQ(die->size(), QSize(40, 40)) << "die " << value;
+        std::set<QRgb> colours;
+        for (int y = 0; y < die->Picture.height(); ++y)
+            for (int x = 0; x < die->Picture.width(); ++x) colours.insert(die->Picture.pixel(x, y));
+        EXPECT_EQ(colours.size(), 5u) << "die " << value;
+        EXPECT_EQ(die->Picture, DrawDiePicture(value, 2.5)) << "die " << value;
+    }
+    const QImage& board = form->Board->Picture;
+    EXPECT_EQ(board.copy(Edge(400), Edge(206), 100, 100), form->Dice6->Picture.copy())
+        << "Red's first die on the board";
 }
