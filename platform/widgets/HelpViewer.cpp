@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace Platform {
 namespace {
@@ -77,13 +78,21 @@ void PlaceBeside(QWidget* viewer, const QWidget* owner) {
                               : viewer->frameGeometry().size() - viewer->size();
     const QSize helpFrame = (viewer->size() + margins).boundedTo(available.size());
     viewer->resize(helpFrame - margins);
-    viewer->move(HelpWindowPlace(owner->frameGeometry(), helpFrame, available));
+    viewer->move(HelpWindowPlace(owner->frameGeometry(), helpFrame, available,
+                                 screen->devicePixelRatio(), screen->geometry().topLeft()));
 }
 
 } // namespace
 
-QPoint HelpWindowPlace(QRect ownerFrame, QSize helpFrame, QRect screen) {
-    QPoint place(ownerFrame.right() + 1, ownerFrame.top());
+QPoint HelpWindowPlace(QRect ownerFrame, QSize helpFrame, QRect screen, qreal ratio,
+                       QPoint origin) {
+    const int ownerRight =
+        qRound((ownerFrame.left() - origin.x()) * ratio) + qRound(ownerFrame.width() * ratio);
+    // The first point whose device column, rounded, is past the owner's.
+    int beside = int(std::ceil((ownerRight - 0.5) / ratio - 1e-9));
+    while (qRound(beside * ratio) < ownerRight) ++beside;
+    const int besideOwner = origin.x() + beside;
+    QPoint place(besideOwner, ownerFrame.top());
     if (place.x() + helpFrame.width() > screen.right() + 1) place = CentredIn(screen, helpFrame);
     place.setY(std::min(place.y(), screen.bottom() + 1 - helpFrame.height()));
     place.setX(std::max(place.x(), screen.left()));

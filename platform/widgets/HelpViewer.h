@@ -26,7 +26,10 @@ bool ShowHelpContents(QWidget* owner, THelpFailure& failure);
 
 // Where the help window's frame goes: to the right of the owner's frame, level with its top,
 // where the screen has room for it there; otherwise in the middle of the screen. Kept on the
-// screen as far as its size allows.
-QPoint HelpWindowPlace(QRect ownerFrame, QSize helpFrame, QRect screen);
+// screen as far as its size allows. On a screen of a pixel ratio whose top-left corner is
+// `origin`, beside the owner means beside its device pixels: the system rounds a window's place
+// and size to them, so the first point right of the owner may fall on its last device column.
+QPoint HelpWindowPlace(QRect ownerFrame, QSize helpFrame, QRect screen, qreal ratio = 1,
+                       QPoint origin = {});
 
 } // namespace Platform

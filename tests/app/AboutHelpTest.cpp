@@ -244,6 +244,27 @@ TEST(HelpWindowPlace, BesideTheGameWhereTheScreenHasRoomElseInItsMiddle) {
         EXPECT_EQ(Platform::HelpWindowPlace(c.owner, help, c.screen), c.expected) << c.what;
 }
 
+// On a scaled screen the help's first device column is the first one right of the game's last
+// that a point of the screen falls on; never one of the game's. The system rounds a window's
+// place and size from the screen's corner.
+TEST(HelpWindowPlace, BesideTheGamesDevicePixelsOnAScaledScreen) {
+    const QSize game(635, 457), help(600, 560);
+    for (const qreal ratio : {1.25, 1.5, 1.75, 2.5})
+        for (const QPoint origin : {QPoint(0, 0), QPoint(1537, 0)})
+            for (int x = 0; x < 40; ++x) {
+                const QRect owner(origin + QPoint(100 + x, 50), game);
+                const QRect screen(origin, QSize(3000, 1600));
+                const QPoint place = Platform::HelpWindowPlace(owner, help, screen, ratio, origin);
+                const int gameEnd =
+                    qRound((owner.left() - origin.x()) * ratio) + qRound(game.width() * ratio);
+                const int helpStart = qRound((place.x() - origin.x()) * ratio);
+                EXPECT_GE(helpStart, gameEnd) << "ratio " << ratio << ", game at " << owner.x();
+                EXPECT_LT(qRound((place.x() - 1 - origin.x()) * ratio), gameEnd)
+                    << "ratio " << ratio << ", game at " << owner.x() << ": a gap";
+                EXPECT_EQ(place.y(), owner.y());
+            }
+}
+
 TEST_F(AboutHelpTest, TheHelpWindowOpensBesideTheGameOrInTheMiddleOfTheScreen) {
     Platform::SetHelpFile(QStringLiteral(ZELVOTAVLA_HELP_FILE));
     form->show();
