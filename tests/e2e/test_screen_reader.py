@@ -244,7 +244,9 @@ def ask_and_play_by_pages(failures, player, reader, window, left):
     check(failures, re.search(r"Taş elde: \d+\. hane\. Gidebileceği yerler: \d+", told),
           f"the pick-up named no place to go: {told!r}")
     first = len(reader.events)
-    player.xdotool("key", "--delay", 150, "Next", "Return")
+    # Put down; after a double the other dice are played the same way before the turn passes.
+    others = ["Next", "Return", "Next", "Return"] * (len(left) - 1)
+    player.xdotool("key", "--delay", 150, "Next", "Return", *others)
     told = heard_after(reader, first, "Sıra sende", timeout=30)
     print("PageDown, Return and the computer's turn:", repr(told))
     check(failures, re.search(r"Kırmızı \d+'\w+ \d+'\w+ oynadı", told),
