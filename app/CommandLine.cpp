@@ -66,6 +66,10 @@ Qt's own options (-platform NAME, -style NAME, -reverse, ...) are passed on to Q
 Keys in the window:
   Left, Right, Up, Down  choose a place; with a stone held, carry it
   Enter, Space           roll; pick up the chosen place's top stone; put it down
+  PageDown, PageUp       the next or previous place with a stone to play; with a
+                         stone held, the next or previous place it may go
+  Z, S, T, Y             tell the dice and the turn, the score, the position, the
+                         last sentence again (for a screen reader)
   Esc                    put a held stone back; otherwise ask to close the game
   Ctrl+R roll            Ctrl+N new game          Ctrl+Delete clear the score
   Ctrl+B against the computer                     Ctrl+K two players

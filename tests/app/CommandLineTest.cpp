@@ -54,8 +54,9 @@ TEST(CommandLine, TheHelpNamesThePlacesOfThisBuild) {
     for (const bool installed : {false, true}) {
         const std::string help = HelpText("zelvotavla", installed);
         EXPECT_EQ(help.rfind("Usage: zelvotavla ", 0), 0u);
-        for (const char* named : {"--version", "Ctrl+N", "F1", "$XDG_CONFIG_HOME/ZelvoTavla/",
-                                  "$XDG_STATE_HOME/ZelvoTavla/zelvotavla.game"})
+        for (const char* named :
+             {"--version", "Ctrl+N", "F1", "PageDown", "Z, S, T, Y", "$XDG_CONFIG_HOME/ZelvoTavla/",
+              "$XDG_STATE_HOME/ZelvoTavla/zelvotavla.game"})
             EXPECT_NE(help.find(named), std::string::npos) << named << " installed " << installed;
         EXPECT_EQ(help.find("beside the program") != std::string::npos, !installed);
     }
