@@ -2,12 +2,15 @@
 #include "platform/files/BackgroundFile.h"
 #include "platform/system/Random.h"
 #include "support/Moves.h"
+#include "support/RandomPlay.h"
 #include "support/SettingsFixture.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPushButton>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -164,6 +167,67 @@ TEST_F(KeptGameTest, EveryStateComesBackAfterAnEndOrAKill) {
         ExpectShown(expected, state.name);
         Stop();
         QFile::remove(GameFile());
+    }
+}
+
+// A kill at any moment between the last stone of a turn and the change of turn brings back
+// the turn before that stone or the next turn, never the same side again with nothing to play.
+TEST_F(KeptGameTest, AKillAfterTheLastStoneOfATurnBringsBackTheTurnBeforeOrAfter) {
+    const Reached lastStone = [](const TMainForm& f) {
+        return HumanToPlay(f) && f.MovesLeft == 1 && !MovesTheMouseTakes(f).empty();
+    };
+    const int kills = 20 * TestScale();
+    for (const bool computerMode : {true, false}) {
+        const uint32_t seed = computerMode ? 21 : 22;
+        const auto playLastStone = [&](TMainForm& f) {
+            EXPECT_TRUE(PlayUntil(f, computerMode, seed, lastStone).reached);
+            f.GameFile->Flush();
+            const TGameInProgress before = f.GameInProgress();
+            const SingleMove m = MovesTheMouseTakes(f).front();
+            const bool firstMove = f.FirstMove;
+            EXPECT_EQ(f.PickUpTopStone(m.from), TMainForm::TPickUp::Lifted);
+            f.PutDownOn(m.to);
+            TGameInProgress after = f.GameInProgress();
+            if (f.ComputerPlaying) after.FirstMove = firstMove; // kept as its turn began
+            return std::pair{before, after};
+        };
+        Start();
+        const auto [before, after] = playLastStone(*form);
+        ASSERT_FALSE(form->GameOver);
+        ASSERT_NE(before.BlueTurn, after.BlueTurn);
+        Stop();
+        QFile::remove(GameFile());
+
+        std::mt19937 delays(seed);
+        int sawBefore = 0, sawAfter = 0;
+        for (int k = 0; k < kills; ++k) {
+            const auto delay = std::chrono::microseconds(delays() % 3000);
+            const pid_t child = fork();
+            if (child == 0) {
+                Start();
+                playLastStone(*form);
+                const auto end = std::chrono::steady_clock::now() + delay;
+                while (std::chrono::steady_clock::now() < end) {
+                }
+                ::kill(getpid(), SIGKILL);
+                _exit(3);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "child ended with " << status;
+            Start();
+            const TGameInProgress back = form->GameInProgress();
+            sawBefore += back == before;
+            sawAfter += back == after;
+            EXPECT_TRUE(back == before || back == after)
+                << (computerMode ? "computer" : "two players") << ", kill after " << delay.count()
+                << " us: " << GameInProgressText(back);
+            Stop();
+            QFile::remove(GameFile());
+        }
+        std::printf("%s: %d kills, the turn before the stone %d, the next turn %d\n",
+                    computerMode ? "against the computer" : "two players", kills, sawBefore,
+                    sawAfter);
     }
 }
 
