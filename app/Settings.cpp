@@ -99,5 +99,8 @@ void TMainForm::WriteSettings() {
     if (SettingsReadFailureTold && SettingsReadFailure &&
         SameFailure(failure, *SettingsReadFailure))
         return;
+    // A save at a win and the save at the end fail alike.
+    if (SettingsSaveFailureTold && SameFailure(failure, *SettingsSaveFailureTold)) return;
+    SettingsSaveFailureTold = failure;
     Platform::ShowInformation(nullptr, Message(Texts::SettingsNotSaved, failure));
 }

@@ -125,3 +125,12 @@ void TMainForm::KeepGame() {
 void TMainForm::ForgetGame() {
     if (GameFile) GameFile->Remove();
 }
+
+// The points are on the disk before the box opens, whatever ends the run then. The game is
+// gone first: a kill between the two loses the points of one game rather than bringing back a
+// game already counted.
+void TMainForm::KeepTheWin() {
+    ForgetGame();
+    if (GameFile) GameFile->Flush();
+    WriteSettings();
+}

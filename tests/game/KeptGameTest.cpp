@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Windlg.h"
 #include "platform/files/BackgroundFile.h"
 #include "platform/system/Random.h"
 #include "support/Moves.h"
@@ -363,6 +364,37 @@ TEST_F(KeptGameTest, ADamagedFileGivesANewGameAndIsSetAside) {
         EXPECT_EQ(ReadFile(GameFile() + QStringLiteral(".bak")), c.bytes) << c.name;
         EXPECT_FALSE(QFile::exists(GameFile())) << c.name;
         EXPECT_NE(errors.find("was not taken up"), std::string::npos) << c.name << errors;
+        Stop();
+    }
+}
+
+// The points of a win are on the disk, and its game gone, by the time the end-of-game box
+// opens: a kill while it is open loses nothing.
+TEST_F(KeptGameTest, AWinIsOnTheDiskWhenItsBoxOpens) {
+    for (const bool computerMode : {true, false}) {
+        QString settingsThen;
+        bool gameFileThen = true;
+        Start();
+        form->RedWins = 4;
+        form->BlueWins = 7;
+        Platform::SetModalRunner([&](QDialog& dialog) {
+            if (qobject_cast<TWinner*>(&dialog)) {
+                settingsThen = QString::fromUtf8(ReadFile(Beside()));
+                gameFileThen = QFile::exists(GameFile());
+            }
+            return int(QDialog::Accepted);
+        });
+        form->ComputerMode = computerMode;
+        form->NewGame();
+        std::mt19937 choose(3);
+        for (int step = 0; step < 20000 && !form->GameOver; ++step) Step(*form, choose);
+        ASSERT_TRUE(form->GameOver);
+        EXPECT_FALSE(gameFileThen);
+        EXPECT_TRUE(settingsThen.contains(QStringLiteral("Red=%1").arg(form->RedWins)))
+            << settingsThen.toStdString();
+        EXPECT_TRUE(settingsThen.contains(QStringLiteral("Blue=%1").arg(form->BlueWins)))
+            << settingsThen.toStdString();
+        EXPECT_GT(form->RedWins + form->BlueWins, 11);
         Stop();
     }
 }
