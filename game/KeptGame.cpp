@@ -58,17 +58,18 @@ void TMainForm::BringBackKeptGame() {
     TakeOverOldGame(place);
     Platform::TFolder folder(place.Folder);
     const Platform::TFileRead read = folder.Read(place.Name, MaxSettingsFile);
-    if (read.Node == Platform::TNode::Regular) {
-        const TGameInProgressRead kept =
-            read.Error == 0 ? ReadGameInProgress(read.Bytes)
-                            : TGameInProgressRead{{}, qPrintable(Platform::ErrorText(read.Error))};
-        if (kept.Game)
-            ContinueGame(*kept.Game);
-        else
-            SetAside(folder, place, kept.Problem);
-    }
     GameFile =
         std::make_unique<Platform::TBackgroundFile>(place.Folder, place.Name, ReportKeepFailure);
+    if (read.Node != Platform::TNode::Regular) return;
+    const TGameInProgressRead kept =
+        read.Error == 0 ? ReadGameInProgress(read.Bytes)
+                        : TGameInProgressRead{{}, qPrintable(Platform::ErrorText(read.Error))};
+    if (!kept.Game) {
+        SetAside(folder, place, kept.Problem);
+        return;
+    }
+    GameFile->Adopt(read.Identity); // taken up here: a new game here may forget it
+    ContinueGame(*kept.Game);
 }
 
 TGameInProgress TMainForm::GameInProgress() const {
@@ -121,7 +122,8 @@ void TMainForm::KeepGame() {
     if (GameFile && !GameOver) GameFile->Write(GameInProgressText(GameInProgress()));
 }
 
-// A new game, a won game or the player's leaving: the next start is a new game.
+// A new game, a won game or the player's leaving: the next start is a new game, unless another
+// copy of the game has kept its own game since.
 void TMainForm::ForgetGame() {
     if (GameFile) GameFile->Remove();
 }

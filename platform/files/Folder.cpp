@@ -81,6 +81,10 @@ bool IsTemporaryOf(const QByteArray& entry, const QByteArray& base) {
            AllOf(rest.mid(dot + 1), IsDigit);
 }
 
+TFileIdentity IdentityOf(const struct stat& node) {
+    return {uint64_t(node.st_dev), uint64_t(node.st_ino)};
+}
+
 TNode NodeOf(int folder, const char* name, struct stat& node) {
     if (::fstatat(folder, name, &node, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT || errno == ENOTDIR ? TNode::Missing : TNode::Other;
@@ -99,11 +103,11 @@ TNode InspectNode(const QByteArray& path) {
 
 TFileRead ReadRegularFile(const QByteArray& path, size_t limit) {
     TFileName file;
-    if (!ResolveFile(path, file)) return {TNode::Other, 0, {}};
+    if (!ResolveFile(path, file)) return {TNode::Other, 0, {}, {}};
     const TFolder folder(file.Folder);
     if (folder.IsOpen()) return folder.Read(file.Name, limit);
     if (folder.Error() == ENOENT || folder.Error() == ENOTDIR) return {};
-    return {TNode::Regular, folder.Error(), {}};
+    return {TNode::Regular, folder.Error(), {}, {}};
 }
 
 bool ResolveFile(const QByteArray& path, TFileName& file) {
@@ -190,7 +194,7 @@ TFileRead TFolder::Read(const QByteArray& name, size_t limit) const {
     if (fd < 0) {
         result.Error = errno;
         if (errno == ENOENT) result.Node = TNode::Missing;
-        if (errno == ELOOP) result = {TNode::Other, 0, {}}; // a link put there since
+        if (errno == ELOOP) result = {TNode::Other, 0, {}, {}}; // a link put there since
         return result;
     }
     if (::fstat(fd, &node) != 0 || !S_ISREG(node.st_mode)) {
@@ -198,6 +202,7 @@ TFileRead TFolder::Read(const QByteArray& name, size_t limit) const {
         ::close(fd);
         return result;
     }
+    result.Identity = IdentityOf(node);
     // A file may say it is small and never end (some files of /proc do, and take only reads
     // of whole blocks).
     char buffer[65536];
@@ -241,7 +246,8 @@ void TFolder::BeginWriting(const QByteArray& base) {
 
 // A new file beside base, written whole and synced, with the permissions and owner of base
 // when base is there.
-int TFolder::WriteTemporary(const QByteArray& base, std::string_view bytes, QByteArray& temporary) {
+int TFolder::WriteTemporary(const QByteArray& base, std::string_view bytes, QByteArray& temporary,
+                            TFileIdentity* made) {
     if (Fd < 0) return OpenError;
     BeginWriting(base);
     int fd = -1;
@@ -265,21 +271,24 @@ int TFolder::WriteTemporary(const QByteArray& base, std::string_view bytes, QByt
     }
     if (error == 0 && keep && ::fchmod(fd, old.st_mode & 0777) != 0) error = errno;
     if (error == 0) error = Sync(fd);
+    if (error == 0 && made && ::fstat(fd, &now) == 0) *made = IdentityOf(now);
     if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
     if (error != 0) ::unlinkat(Fd, temporary.constData(), 0);
     return error;
 }
 
-int TFolder::Replace(const QByteArray& name, std::string_view bytes) {
+int TFolder::Replace(const QByteArray& name, std::string_view bytes, TFileIdentity* made) {
     if (Fd < 0) return OpenError; // not "something else is there"
     if (Inspect(name) == TNode::Other) return EEXIST;
     QByteArray temporary;
-    if (const int error = WriteTemporary(name, bytes, temporary)) return error;
+    TFileIdentity written;
+    if (const int error = WriteTemporary(name, bytes, temporary, &written)) return error;
     if (::renameat(Fd, temporary.constData(), Fd, name.constData()) != 0) {
         const int error = errno;
         ::unlinkat(Fd, temporary.constData(), 0);
         return error;
     }
+    if (made) *made = written;
     return Sync(Fd);
 }
 
@@ -306,6 +315,14 @@ int TFolder::Remove(const QByteArray& name) {
     case TNode::Regular:
         break;
     }
+    if (::unlinkat(Fd, name.constData(), 0) != 0 && errno != ENOENT) return errno;
+    return Sync(Fd);
+}
+
+int TFolder::RemoveIfSame(const QByteArray& name, const TFileIdentity& file) {
+    if (Fd < 0) return OpenError;
+    struct stat node {};
+    if (NodeOf(Fd, name.constData(), node) != TNode::Regular || IdentityOf(node) != file) return 0;
     if (::unlinkat(Fd, name.constData(), 0) != 0 && errno != ENOENT) return errno;
     return Sync(Fd);
 }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cerrno>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ namespace Platform {
 
 enum class TNode { Missing, Regular, Other };
 
+// Which file a name stood for: a file written anew is another file, even with the same bytes.
+struct TFileIdentity {
+    uint64_t Device = 0, Inode = 0;
+    bool Known() const { return Inode != 0; }
+    bool operator==(const TFileIdentity&) const = default;
+};
+
 // What lies at path, links followed; a dangling link is Other, a path through a file Missing.
 TNode InspectNode(const QByteArray& path);
 
@@ -25,6 +33,7 @@ struct TFileRead {
     TNode Node = TNode::Missing;
     int Error = 0;
     std::string Bytes;
+    TFileIdentity Identity; // of the file read
 };
 TFileRead ReadRegularFile(const QByteArray& path, size_t limit);
 
@@ -65,7 +74,7 @@ class TFolder {
     // the system allows it (as root), its owner and group. Returns 0 or the error; an error
     // before the rename leaves the old file untouched. Temporary files that killed saves of the
     // same file left behind are removed first.
-    int Replace(const QByteArray& name, std::string_view bytes);
+    int Replace(const QByteArray& name, std::string_view bytes, TFileIdentity* made = nullptr);
 
     // Puts a new file at a name nothing held before, written as Replace writes, with the
     // permissions and owner of the file likeName; EEXIST when the name is taken.
@@ -74,11 +83,15 @@ class TFolder {
     // Removes a regular file, and syncs the folder; no file there is no error, and anything
     // else at the name is left alone (EEXIST).
     int Remove(const QByteArray& name);
+    // Removes the file only while the name still stands for that file: what another program
+    // put there since stays.
+    int RemoveIfSame(const QByteArray& name, const TFileIdentity& file);
     // Gives a regular file another name, replacing what held it, and syncs the folder.
     int Rename(const QByteArray& name, const QByteArray& newName);
 
   private:
-    int WriteTemporary(const QByteArray& base, std::string_view bytes, QByteArray& temporary);
+    int WriteTemporary(const QByteArray& base, std::string_view bytes, QByteArray& temporary,
+                       TFileIdentity* made = nullptr);
     void BeginWriting(const QByteArray& base);
 
     int Fd = -1;

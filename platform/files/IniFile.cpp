@@ -96,7 +96,7 @@ TIniFile::TIniFile(const QByteArray& path, const QByteArray& startFrom, size_t l
         if (State->Folder.IsOpen())
             read = State->Folder.Read(State->File.Name, limit);
         else if (error != ENOENT && error != ENOTDIR)
-            read = {TNode::Regular, error, {}};
+            read = {TNode::Regular, error, {}, {}};
     }
     State->PathUnusable = read.Node == TNode::Other;
     State->PathError = read.Node == TNode::Regular ? read.Error : 0;

@@ -334,6 +334,51 @@ TEST_F(KeptGameTest, OfTwoCopiesTheLastToWriteWins) {
     second.reset();
 }
 
+// A copy forgets only the game it kept itself (or took up at its start): of two copies, the
+// one that leaves first does not take the other's game with it.
+TEST_F(KeptGameTest, ACopyForgetsOnlyTheGameItKeptLast) {
+    const Reached rolled = [](const TMainForm& f) { return HumanToPlay(f); };
+    const struct {
+        const char* name;
+        bool firstWritesLast;
+        bool fileStays;
+    } cases[] = {
+        {"the other copy wrote last", false, true},
+        {"this copy wrote last", true, false},
+    };
+    for (const auto& c : cases) {
+        Start();
+        auto second = std::make_unique<TMainForm>();
+        ASSERT_TRUE(PlayUntil(*form, true, 5, rolled).reached);
+        form->GameFile->Flush();
+        ASSERT_TRUE(PlayUntil(*second, false, 9, rolled).reached);
+        second->GameFile->Flush();
+        if (c.firstWritesLast) {
+            form->KeepGame();
+            form->GameFile->Flush();
+        }
+        const QByteArray before = ReadFile(GameFile());
+        form->NewBtnClick();
+        form->GameFile->Flush();
+        EXPECT_EQ(QFile::exists(GameFile()), c.fileStays) << c.name;
+        if (c.fileStays) {
+            EXPECT_EQ(ReadFile(GameFile()), before) << c.name;
+        }
+        second.reset();
+        Stop();
+        QFile::remove(GameFile());
+    }
+    // A game taken up at the start is this copy's to forget.
+    Start();
+    ASSERT_TRUE(PlayUntil(*form, true, 5, rolled).reached);
+    Stop();
+    ASSERT_TRUE(QFile::exists(GameFile()));
+    Start();
+    form->NewBtnClick();
+    form->GameFile->Flush();
+    EXPECT_FALSE(QFile::exists(GameFile()));
+}
+
 // A damaged, truncated, older or foreign file gives a new game and is kept beside, once.
 TEST_F(KeptGameTest, ADamagedFileGivesANewGameAndIsSetAside) {
     Start();
