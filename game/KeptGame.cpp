@@ -13,11 +13,16 @@
 
 namespace {
 
-// A file that is no game the window could show is kept once, beside it, for whoever wants to
-// see what went wrong; the next start is a new game.
+// A file that is no game the window could show is kept beside it, for whoever wants to see
+// what went wrong; the next start is a new game. Copies set aside before stay: past the last
+// free name the file is left as it is, for the first keep to replace.
+constexpr int SetAsideCopies = 10; // .bak, .bak1 ... .bak9
+
 void SetAside(Platform::TFolder& folder, const TGamePlace& place, const std::string& problem) {
-    const QByteArray backup = place.Name + ".bak";
-    const int error = folder.Rename(place.Name, backup);
+    int error = EEXIST;
+    QByteArray backup;
+    for (int n = 0; n < SetAsideCopies && error == EEXIST; ++n)
+        error = folder.RenameNew(place.Name, backup = Platform::BackupName(place.Name, n));
     Platform::PrintError("the game kept in %s/%s was not taken up (%s); %s",
                          place.Folder.constData(), place.Name.constData(), problem.c_str(),
                          error == 0 ? ("it is now " + backup).constData()

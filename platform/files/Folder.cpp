@@ -334,6 +334,22 @@ int TFolder::Rename(const QByteArray& name, const QByteArray& newName) {
     return Sync(Fd);
 }
 
+int TFolder::RenameNew(const QByteArray& name, const QByteArray& newName) {
+    if (Fd < 0) return OpenError;
+    if (Inspect(name) != TNode::Regular) return EEXIST;
+    if (::renameat2(Fd, name.constData(), Fd, newName.constData(), RENAME_NOREPLACE) == 0)
+        return Sync(Fd);
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // Where the file system cannot rename without replacing, a second link never replaces.
+    if (::linkat(Fd, name.constData(), Fd, newName.constData(), 0) != 0) return errno;
+    ::unlinkat(Fd, name.constData(), 0);
+    return Sync(Fd);
+}
+
+QByteArray BackupName(const QByteArray& name, int n) {
+    return name + (n == 0 ? QByteArray(".bak") : ".bak" + QByteArray::number(n));
+}
+
 int MakeFolders(const QByteArray& path) {
     struct stat node {};
     if (::stat(path.constData(), &node) == 0) return S_ISDIR(node.st_mode) ? 0 : ENOTDIR;

@@ -88,6 +88,8 @@ class TFolder {
     int RemoveIfSame(const QByteArray& name, const TFileIdentity& file);
     // Gives a regular file another name, replacing what held it, and syncs the folder.
     int Rename(const QByteArray& name, const QByteArray& newName);
+    // The same to a name nothing holds; EEXIST when it is taken.
+    int RenameNew(const QByteArray& name, const QByteArray& newName);
 
   private:
     int WriteTemporary(const QByteArray& base, std::string_view bytes, QByteArray& temporary,
@@ -98,6 +100,9 @@ class TFolder {
     int OpenError = EBADF;
     bool Writing = false;
 };
+
+// The names of the copies kept beside a file: name.bak, then name.bak1, name.bak2, ...
+QByteArray BackupName(const QByteArray& name, int n);
 
 // Creates the folder and those above it as needed, readable by their owner only.
 int MakeFolders(const QByteArray& path);

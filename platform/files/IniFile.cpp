@@ -59,10 +59,6 @@ bool Fail(TFileFailure& failure, int error, const QString& what = {}) {
     return Fail(failure, SaveProblemOf(error), what + ErrorText(error));
 }
 
-QByteArray BackupName(const QByteArray& name, int n) {
-    return name + (n == 0 ? QByteArray(".bak") : ".bak" + QByteArray::number(n));
-}
-
 } // namespace
 
 struct TIniFile::TState {

@@ -398,6 +398,11 @@ TEST_F(KeptGameTest, ADamagedFileGivesANewGameAndIsSetAside) {
         {"bytes of no text", QByteArray("\x00\xff\xfe\x01garbage", 12)},
         {"a stone lost", QByteArray(good).replace("place 6 red 5", "place 6 red 4")},
     };
+    // Each file set aside gets a name of its own: the copies set aside before stay.
+    const auto copy = [&](int n) {
+        return GameFile() + (n == 0 ? QStringLiteral(".bak") : QStringLiteral(".bak%1").arg(n));
+    };
+    int n = 0;
     for (const auto& c : cases) {
         WriteFile(GameFile(), c.bytes);
         testing::internal::CaptureStderr();
@@ -406,11 +411,23 @@ TEST_F(KeptGameTest, ADamagedFileGivesANewGameAndIsSetAside) {
         EXPECT_EQ(form->MovesLeft, 0) << c.name;
         EXPECT_EQ(form->Points[24].Count, 2) << c.name << ": the opening position";
         EXPECT_FALSE(form->BlueTurn) << c.name;
-        EXPECT_EQ(ReadFile(GameFile() + QStringLiteral(".bak")), c.bytes) << c.name;
+        EXPECT_EQ(ReadFile(copy(n++)), c.bytes) << c.name;
         EXPECT_FALSE(QFile::exists(GameFile())) << c.name;
         EXPECT_NE(errors.find("was not taken up"), std::string::npos) << c.name << errors;
         Stop();
     }
+    for (int i = 0; i < n; ++i) EXPECT_EQ(ReadFile(copy(i)), cases[i].bytes) << cases[i].name;
+
+    // Ten copies, and no more: the eleventh damaged file is named and left where it is.
+    for (int i = n; i < 10; ++i) WriteFile(copy(i), "an older copy");
+    WriteFile(GameFile(), "damaged once more");
+    testing::internal::CaptureStderr();
+    Start();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadFile(GameFile()), "damaged once more");
+    EXPECT_FALSE(QFile::exists(copy(10)));
+    EXPECT_EQ(ReadFile(copy(0)), cases[0].bytes);
+    EXPECT_NE(errors.find("File exists"), std::string::npos) << errors;
 }
 
 // The points of a win are on the disk, and its game gone, by the time the end-of-game box
