@@ -200,6 +200,7 @@ class TMainForm : public QWidget {
     void KeepGame();
     void ForgetGame();
     void KeepTheWin();
+    void TellGamePlaceRefused(const TGamePlaceChoice& choice);
     std::unique_ptr<Platform::TBackgroundFile> GameFile; // none until the game is kept
     QTimer ResumeSoon;                                   // ResumeTurn, once the window is up
 

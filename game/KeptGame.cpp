@@ -7,8 +7,10 @@
 #include "platform/files/BackgroundFile.h"
 #include "platform/files/Folder.h"
 #include "platform/system/ProgramName.h"
+#include "platform/widgets/ModalBoxes.h"
 #include "view/Texts.h"
 
+#include <QFile>
 #include <atomic>
 
 namespace {
@@ -52,14 +54,52 @@ void TakeOverOldGame(const TGamePlace& place) {
     if (folder.Replace(place.Name, read.Bytes) == 0) old.Remove(place.Name);
 }
 
+QString ProblemText(TGamePlaceProblem problem) {
+    switch (problem) {
+    case TGamePlaceProblem::NoReadPermission:
+        return Texts::NoReadPermission;
+    case TGamePlaceProblem::NoWritePermission:
+        return Texts::NoWritePermission;
+    case TGamePlaceProblem::NotRegularFile:
+    case TGamePlaceProblem::None:
+        break;
+    }
+    return Texts::NotRegularFile;
+}
+
 } // namespace
+
+// Told once the window is up, over it, as a settings file that cannot be read is.
+void TMainForm::TellGamePlaceRefused(const TGamePlaceChoice& choice) {
+    const QByteArray& other = choice.Place.Folder;
+    Platform::PrintError("the game in progress is not kept in %s, which is no file of ours to "
+                         "use; %s",
+                         choice.Refused.constData(),
+                         other.isEmpty()
+                             ? "it is not kept in this run"
+                             : ("it is kept in " + other + '/' + choice.Place.Name).constData());
+    QString text = Texts::KeptGameNotUsed + QLatin1Char('\n') + QFile::decodeName(choice.Refused) +
+                   QStringLiteral("\n(") + ProblemText(choice.Problem) + QStringLiteral(")\n");
+    text += other.isEmpty()
+                ? Texts::KeptGameNotKept
+                : Texts::KeptGameGoesTo.arg(QFile::decodeName(other + '/' + choice.Place.Name));
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            if (!EndingWithoutAsking) Platform::ShowInformation(this, text);
+        },
+        Qt::QueuedConnection);
+}
 
 // At start, after the new game: the game that was in progress when the program last ended
 // without the player leaving comes back; from then on the game is kept as it goes. It is read
 // as the settings are: a regular file only, no larger than a settings file may be.
 void TMainForm::BringBackKeptGame() {
     if (SettingsFile.Path.isEmpty()) return; // no place for the settings, none for the game
-    const TGamePlace place = GamePlace(SettingsFile.Path);
+    const TGamePlaceChoice choice = ChooseGamePlace(SettingsFile.Path);
+    if (choice.Problem != TGamePlaceProblem::None) TellGamePlaceRefused(choice);
+    const TGamePlace& place = choice.Place;
+    if (place.Folder.isEmpty()) return;
     TakeOverOldGame(place);
     Platform::TFolder folder(place.Folder);
     const Platform::TFileRead read = folder.Read(place.Name, MaxSettingsFile);

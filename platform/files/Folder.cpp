@@ -81,6 +81,11 @@ bool IsTemporaryOf(const QByteArray& entry, const QByteArray& base) {
            AllOf(rest.mid(dot + 1), IsDigit);
 }
 
+// The user's own links and root's are followed; another user's may lead anywhere.
+bool TrustedLink(const struct stat& link) {
+    return link.st_uid == ::geteuid() || link.st_uid == 0;
+}
+
 TFileIdentity IdentityOf(const struct stat& node) {
     return {uint64_t(node.st_dev), uint64_t(node.st_ino)};
 }
@@ -93,10 +98,16 @@ TNode NodeOf(int folder, const char* name, struct stat& node) {
 
 } // namespace
 
+bool IsForeignLink(const QByteArray& path) {
+    struct stat node {};
+    return ::lstat(path.constData(), &node) == 0 && S_ISLNK(node.st_mode) && !TrustedLink(node);
+}
+
 TNode InspectNode(const QByteArray& path) {
     struct stat node {};
     if (::lstat(path.constData(), &node) != 0)
         return errno == ENOENT || errno == ENOTDIR ? TNode::Missing : TNode::Other;
+    if (S_ISLNK(node.st_mode) && !TrustedLink(node)) return TNode::Other;
     if (S_ISLNK(node.st_mode) && ::stat(path.constData(), &node) != 0) return TNode::Other;
     return S_ISREG(node.st_mode) ? TNode::Regular : TNode::Other;
 }
@@ -114,6 +125,7 @@ bool ResolveFile(const QByteArray& path, TFileName& file) {
     QByteArray resolved = path;
     struct stat node {};
     if (::lstat(path.constData(), &node) == 0 && S_ISLNK(node.st_mode)) {
+        if (!TrustedLink(node)) return false;
         char* target = ::realpath(path.constData(), nullptr);
         if (!target) return false;
         resolved = target;

@@ -12,7 +12,9 @@ namespace Platform {
 
 // Whole-file reads and writes that touch regular files only (a link to one is followed) and
 // never block on anything else: a FIFO, a device, a socket, a folder, a dangling link or a link
-// to one of those is never opened, replaced or written. Paths are the system's bytes, kept as
+// to one of those is never opened, replaced or written. A link is followed only when it belongs
+// to the user running the program or to root: one that another user planted in a folder both
+// may write counts as something other than a file. Paths are the system's bytes, kept as
 // they are; errors are errno values.
 
 enum class TNode { Missing, Regular, Other };
@@ -26,6 +28,9 @@ struct TFileIdentity {
 
 // What lies at path, links followed; a dangling link is Other, a path through a file Missing.
 TNode InspectNode(const QByteArray& path);
+
+// True for a link at path that belongs to neither the user running the program nor root.
+bool IsForeignLink(const QByteArray& path);
 
 // A file read whole. Missing and Other come back without a read; a regular file that cannot be
 // read gives its error, one larger than the limit EFBIG (read no further than just past it).
@@ -43,7 +48,7 @@ struct TFileName {
 };
 // As written: "name" is in ".", "/name" in "/".
 TFileName SplitPath(const QByteArray& path);
-// A final link resolved once. False for a link that leads nowhere.
+// A final link resolved once. False for a link that leads nowhere or is another user's.
 bool ResolveFile(const QByteArray& path, TFileName& file);
 
 // True when the file at path can be replaced in place: its folder takes new files (the atomic
