@@ -54,17 +54,23 @@ void TakeOverOldGame(const TGamePlace& place) {
     if (folder.Replace(place.Name, read.Bytes) == 0) old.Remove(place.Name);
 }
 
-QString ProblemText(TGamePlaceProblem problem) {
+// Why a place was refused, for standard error and for the player.
+struct TProblemWords {
+    const char* English;
+    const QString& Turkish;
+};
+
+TProblemWords WordsOf(TGamePlaceProblem problem) {
     switch (problem) {
     case TGamePlaceProblem::NoReadPermission:
-        return Texts::NoReadPermission;
+        return {"the player may not read it", Texts::NoReadPermission};
     case TGamePlaceProblem::NoWritePermission:
-        return Texts::NoWritePermission;
+        return {"the player may not write it", Texts::NoWritePermission};
     case TGamePlaceProblem::NotRegularFile:
     case TGamePlaceProblem::None:
         break;
     }
-    return Texts::NotRegularFile;
+    return {"not a regular file", Texts::NotRegularFile};
 }
 
 } // namespace
@@ -72,14 +78,13 @@ QString ProblemText(TGamePlaceProblem problem) {
 // Told once the window is up, over it, as a settings file that cannot be read is.
 void TMainForm::TellGamePlaceRefused(const TGamePlaceChoice& choice) {
     const QByteArray& other = choice.Place.Folder;
-    Platform::PrintError("the game in progress is not kept in %s, which is no file of ours to "
-                         "use; %s",
-                         choice.Refused.constData(),
+    Platform::PrintError("the game in progress is not kept in %s (%s), which is left as it is; %s",
+                         choice.Refused.constData(), WordsOf(choice.Problem).English,
                          other.isEmpty()
                              ? "it is not kept in this run"
                              : ("it is kept in " + other + '/' + choice.Place.Name).constData());
     QString text = Texts::KeptGameNotUsed + QLatin1Char('\n') + QFile::decodeName(choice.Refused) +
-                   QStringLiteral("\n(") + ProblemText(choice.Problem) + QStringLiteral(")\n");
+                   QStringLiteral("\n(") + WordsOf(choice.Problem).Turkish + QStringLiteral(")\n");
     text += other.isEmpty()
                 ? Texts::KeptGameNotKept
                 : Texts::KeptGameGoesTo.arg(QFile::decodeName(other + '/' + choice.Place.Name));
