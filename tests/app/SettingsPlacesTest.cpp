@@ -341,6 +341,20 @@ TEST_F(SettingsPlacesTest, ThePerUserPlaceFollowsTheXdgRules) {
     }
 }
 
+// A program folder and a per-user folder in a scratch folder, all three open to every user, as
+// a shared install's folder is.
+struct TSharedFolders {
+    QTemporaryDir scratch;
+    QString program = scratch.filePath(QStringLiteral("program"));
+    QString config = scratch.filePath(QStringLiteral("config"));
+    TSharedFolders() {
+        QDir().mkpath(program);
+        QDir().mkpath(config);
+        for (const QString& path : {scratch.path(), program, config})
+            chmod(Native(path).constData(), 0777);
+    }
+};
+
 // A link that another user planted at the settings file's name is neither read nor followed:
 // the file it leads to keeps its bytes and gets no copy beside it, the settings go to the
 // per-user file, and the player is told once. The user's own link is followed as before.
@@ -359,14 +373,10 @@ TEST_F(SettingsPlacesTest, ALinkOfAnotherUsersIsNotFollowed) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messages.clear();
-        QTemporaryDir scratch;
-        const QString program = scratch.filePath(QStringLiteral("program"));
-        const QString config = scratch.filePath(QStringLiteral("config"));
+        const TSharedFolders shared;
+        const QTemporaryDir& scratch = shared.scratch;
+        const QString &program = shared.program, &config = shared.config;
         const QString victim = scratch.filePath(QStringLiteral("third.txt"));
-        QDir().mkpath(program);
-        QDir().mkpath(config);
-        for (const QString& path : {scratch.path(), program, config})
-            chmod(Native(path).constData(), 0777);
         WriteFile(victim, victimBytes);
         chmod(Native(victim).constData(), 0666);
         const QString beside = program + QStringLiteral("/zelvotavla.INI");
@@ -428,13 +438,9 @@ TEST_F(GamePlacesTest, AnUnusableKeptGameIsLeftAloneToldAndKeptPerUser) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (perUserAlready ? " in the per-user folder" : ""));
             messages.clear();
-            QTemporaryDir scratch;
-            const QString program = scratch.filePath(QStringLiteral("program"));
-            const QString config = scratch.filePath(QStringLiteral("config"));
-            QDir().mkpath(program);
-            QDir().mkpath(config);
-            for (const QString& path : {scratch.path(), program, config})
-                chmod(Native(path).constData(), 0777);
+            const TSharedFolders shared;
+            const QTemporaryDir& scratch = shared.scratch;
+            const QString &program = shared.program, &config = shared.config;
             if (perUserAlready) WriteFile(program + QStringLiteral("/blocked"), "");
             const QString beside =
                 program + (perUserAlready ? QStringLiteral("/blocked/zelvotavla.INI")

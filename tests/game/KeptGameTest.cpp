@@ -318,56 +318,33 @@ TEST_F(KeptGameTest, AnInstalledBuildKeepsNothingBesideItself) {
     EXPECT_TRUE(GamePlace(fromBuild.Path).OldFolder.isEmpty());
 }
 
-// Two copies of the game at once keep their games in one file: the last to write wins.
-TEST_F(KeptGameTest, OfTwoCopiesTheLastToWriteWins) {
+// Two copies of the game at once keep their games in one file: the last to write wins, and a
+// copy forgets only the game it kept last (or took up at its start), so the one that starts a
+// new game does not take the other's game with it.
+TEST_F(KeptGameTest, OfTwoCopiesTheLastToWriteWinsAndEachForgetsOnlyItsOwn) {
     const Reached rolled = [](const TMainForm& f) { return HumanToPlay(f); };
+    const auto written = [&] { return ReadFile(GameFile()).toStdString(); };
     Start();
     auto second = std::make_unique<TMainForm>();
     ASSERT_TRUE(PlayUntil(*form, true, 5, rolled).reached);
     form->GameFile->Flush();
     ASSERT_TRUE(PlayUntil(*second, false, 9, rolled).reached);
     second->GameFile->Flush();
-    EXPECT_EQ(ReadFile(GameFile()).toStdString(), GameInProgressText(second->GameInProgress()));
+    EXPECT_EQ(written(), GameInProgressText(second->GameInProgress()));
     form->KeepGame();
     form->GameFile->Flush();
-    EXPECT_EQ(ReadFile(GameFile()).toStdString(), GameInProgressText(form->GameInProgress()));
-    second.reset();
-}
+    const std::string firstCopys = GameInProgressText(form->GameInProgress());
+    EXPECT_EQ(written(), firstCopys);
 
-// A copy forgets only the game it kept itself (or took up at its start): of two copies, the
-// one that leaves first does not take the other's game with it.
-TEST_F(KeptGameTest, ACopyForgetsOnlyTheGameItKeptLast) {
-    const Reached rolled = [](const TMainForm& f) { return HumanToPlay(f); };
-    const struct {
-        const char* name;
-        bool firstWritesLast;
-        bool fileStays;
-    } cases[] = {
-        {"the other copy wrote last", false, true},
-        {"this copy wrote last", true, false},
-    };
-    for (const auto& c : cases) {
-        Start();
-        auto second = std::make_unique<TMainForm>();
-        ASSERT_TRUE(PlayUntil(*form, true, 5, rolled).reached);
-        form->GameFile->Flush();
-        ASSERT_TRUE(PlayUntil(*second, false, 9, rolled).reached);
-        second->GameFile->Flush();
-        if (c.firstWritesLast) {
-            form->KeepGame();
-            form->GameFile->Flush();
-        }
-        const QByteArray before = ReadFile(GameFile());
-        form->NewBtnClick();
-        form->GameFile->Flush();
-        EXPECT_EQ(QFile::exists(GameFile()), c.fileStays) << c.name;
-        if (c.fileStays) {
-            EXPECT_EQ(ReadFile(GameFile()), before) << c.name;
-        }
-        second.reset();
-        Stop();
-        QFile::remove(GameFile());
-    }
+    second->NewBtnClick();
+    second->GameFile->Flush();
+    EXPECT_EQ(written(), firstCopys) << "the other copy's game stays";
+    form->NewBtnClick();
+    form->GameFile->Flush();
+    EXPECT_FALSE(QFile::exists(GameFile())) << "this copy's own game goes";
+    second.reset();
+    Stop();
+
     // A game taken up at the start is this copy's to forget.
     Start();
     ASSERT_TRUE(PlayUntil(*form, true, 5, rolled).reached);
