@@ -309,7 +309,7 @@ class Monkey:
                 if stones != 15:
                     self.fail(f"the kept game has {stones} {colour} stones:\n{kept}")
         errors_before = self.player.kill_and_start_again()
-        self.count("SIGKILL and a start again")
+        self.count("SIGKILL and a start again" + (" on a kept game" if kept else " on none"))
         errors = self.player.error_output()[errors_before:]
         if "not taken up" in errors:
             self.fail(f"the kept game was not taken up: {errors}")
@@ -318,11 +318,13 @@ class Monkey:
             self.fail(f"caption after the start is {caption!r}")
         self.learn_mode()
         if self.player.boxes():
+            self.count("start with a box")
             return  # a refusal at the start covers the board; settle answers it
         board = self.player.board_picture()
         if kept is None:
             wrong = opening_mismatches(board)
         elif computer_mode and turn == "blue":
+            self.count("start in the computer's turn")
             return  # the computer plays on at once
         else:
             wrong = shown_mismatches(board, places)
