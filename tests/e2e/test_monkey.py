@@ -24,6 +24,7 @@ README = Path(__file__).resolve().parents[2] / "README.md"
 # The keys the monkey presses, as xdotool names them: those of the README's key table, with what
 # each may bring (a question, a change of mode).
 KEYS = {"Left": None, "Right": None, "Up": None, "Down": None, "Return": None, "space": None,
+        "Next": None, "Prior": None, "z": None, "s": None, "t": None, "y": None,
         "Escape": "question", "ctrl+n": None, "ctrl+i": None, "F1": None, "ctrl+q": "question",
         "ctrl+b": "mode", "ctrl+k": "mode", "ctrl+Delete": None, "ctrl+r": None,
         "ctrl+minus": None, "ctrl+plus": None, "ctrl+equal": None}
@@ -276,8 +277,8 @@ class Monkey:
     def key(self):
         """A key of the key table; arrows, Enter and Space most often, as a player plays."""
         names = sorted(KEYS)
-        weights = [6 if k in ("Left", "Right", "Up", "Down", "Return", "space") else 1
-                   for k in names]
+        weights = [6 if k in ("Left", "Right", "Up", "Down", "Return", "space", "Next", "Prior")
+                   else 1 for k in names]
         name = self.rng.choices(names, weights)[0]
         self.player.xdotool("windowfocus", "--sync", self.player.window)
         self.player.xdotool("key", name)
