@@ -108,18 +108,19 @@ void TMainForm::BringBackKeptGame() {
     TakeOverOldGame(place);
     Platform::TFolder folder(place.Folder);
     const Platform::TFileRead read = folder.Read(place.Name, MaxSettingsFile);
+    TGameInProgressRead kept;
+    if (read.Node == Platform::TNode::Regular) {
+        kept = read.Error == 0
+                   ? ReadGameInProgress(read.Bytes)
+                   : TGameInProgressRead{{}, qPrintable(Platform::ErrorText(read.Error))};
+        if (kept.Game)
+            ContinueGame(*kept.Game); // before the file is kept: its new game forgets nothing
+        else
+            SetAside(folder, place, kept.Problem);
+    }
     GameFile =
         std::make_unique<Platform::TBackgroundFile>(place.Folder, place.Name, ReportKeepFailure);
-    if (read.Node != Platform::TNode::Regular) return;
-    const TGameInProgressRead kept =
-        read.Error == 0 ? ReadGameInProgress(read.Bytes)
-                        : TGameInProgressRead{{}, qPrintable(Platform::ErrorText(read.Error))};
-    if (!kept.Game) {
-        SetAside(folder, place, kept.Problem);
-        return;
-    }
-    GameFile->Adopt(read.Identity); // taken up here: a new game here may forget it
-    ContinueGame(*kept.Game);
+    if (kept.Game) GameFile->Adopt(read.Identity); // taken up here: a new game here may forget it
 }
 
 TGameInProgress TMainForm::GameInProgress() const {

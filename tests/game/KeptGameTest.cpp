@@ -120,14 +120,19 @@ class KeptGameTest : public SettingsFixture {
   protected:
     QString GameFile() const { return folder.filePath(QStringLiteral("zelvotavla.game")); }
 
-    // The game as the next start shows it, before its turn goes on.
-    void ExpectShown(const Seen& expected, const char* name) {
+    // The game as the next start shows it, before its turn goes on; its file stays, so that a
+    // kill at once brings it back again.
+    void ExpectShown(const Seen& expected, const char* name, const QString& file = {}) {
         Start();
         const Seen shown = SeenOn(*form);
         EXPECT_TRUE(shown.game == expected.game) << name;
         EXPECT_EQ(shown.board, expected.board) << name;
         EXPECT_EQ(shown.caption, expected.caption) << name;
         EXPECT_EQ(shown.dice, expected.dice) << name;
+        form->GameFile->Flush();
+        const QString kept = file.isEmpty() ? GameFile() : file;
+        EXPECT_TRUE(ReadGameInProgress(ReadFile(kept).toStdString()).Game == expected.game)
+            << name << ": the file of the game taken up";
     }
 
     // Ends the run with the program's own end (as after SIGTERM or a logout) or with SIGKILL
@@ -289,13 +294,13 @@ TEST_F(KeptGameTest, AGameInTheOldPlaceMovesToTheStateFolderOnce) {
     QDir().mkpath(UserFolder());
     ASSERT_TRUE(QFile::rename(newFile, oldFile));
 
-    ExpectShown(expected, "taken over");
+    ExpectShown(expected, "taken over", newFile);
     Stop();
     EXPECT_FALSE(QFile::exists(oldFile));
     EXPECT_EQ(ReadFile(newFile).toStdString(), GameInProgressText(expected.game));
 
     WriteFile(oldFile, "an older game, never to be read\n");
-    ExpectShown(expected, "the state folder's own");
+    ExpectShown(expected, "the state folder's own", newFile);
     Stop();
     EXPECT_TRUE(QFile::exists(oldFile)) << "left where it was";
 }
