@@ -46,7 +46,7 @@ class TBackgroundFile {
     std::condition_variable changed;
     TRequest request = TRequest::None;
     std::string bytes;
-    TFileIdentity written; // the file last written, used by the thread only once it runs
+    TFileIdentity written;       // the file last written, or adopted before the first request
     unsigned long requested = 0; // requests made so far
     unsigned long done = 0;      // of those, carried out or passed over for a later one
     bool stopping = false;

@@ -67,7 +67,8 @@ void CheckWindow(const std::string& start) {
     if (Form->GameOver || Form->ComputerPlaying) return;
     const std::string now = GameInProgressText(Form->GameInProgress());
     const TGameInProgressRead read = ReadGameInProgress(now);
-    if (!read.Game) Broken(("played on into a state refused: " + read.Problem).c_str(), start + "\n->\n" + now);
+    if (!read.Game)
+        Broken(("played on into a state refused: " + read.Problem).c_str(), start + "\n->\n" + now);
 }
 
 void PlayOn(const TGameInProgress& game, const std::string& text) {
