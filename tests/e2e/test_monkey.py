@@ -318,6 +318,9 @@ class Monkey:
         if not caption.startswith(MAIN_CAPTION):
             self.fail(f"caption after the start is {caption!r}")
         self.learn_mode()
+        if kept is not None and not (computer_mode and turn == "blue") and (
+                not kept_file.exists() or kept_file.read_text() != kept):
+            self.fail("the game taken up is no longer in its file")
         if self.player.boxes():
             self.count("start with a box")
             return  # a refusal at the start covers the board; settle answers it
