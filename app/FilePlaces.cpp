@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -41,14 +43,27 @@ QByteArray StateFolder() {
     return GameFolderIn(Platform::StateHome());
 }
 
+// What keeps the game from using the file at path; links are never followed.
+TGamePlaceProblem GamePlaceProblem(const QByteArray& path) {
+    struct stat node {};
+    // Nothing there, or a folder that cannot be reached: there is nothing to spoil, and a save
+    // that fails there says so.
+    if (::lstat(path.constData(), &node) != 0) return TGamePlaceProblem::None;
+    if (!S_ISREG(node.st_mode)) return TGamePlaceProblem::NotRegularFile;
+    if (::access(path.constData(), R_OK) != 0) return TGamePlaceProblem::NoReadPermission;
+    if (::access(path.constData(), W_OK) != 0) return TGamePlaceProblem::NoWritePermission;
+    return TGamePlaceProblem::None;
+}
+
 } // namespace
 
 TSettingsFile ChooseSettingsFile(bool installed) {
     const QByteArray beside = BesideProgram();
-    if (!installed && Platform::CanReplaceInPlace(beside, MaxSettingsFile)) return {beside, {}};
+    if (!installed && Platform::CanReplaceInPlace(beside, MaxSettingsFile)) return {beside, {}, {}};
     const QByteArray folder = UserFolder();
     return {folder.isEmpty() ? QByteArray() : folder + '/' + Platform::SplitPath(beside).Name,
-            installed ? QByteArray() : beside};
+            installed ? QByteArray() : beside,
+            !installed && Platform::IsForeignLink(beside) ? beside : QByteArray()};
 }
 
 TSettingsCandidates SetSettingsCandidates(const TSettingsCandidates& candidates) {
@@ -64,4 +79,16 @@ TGamePlace GamePlace(const QByteArray& settingsPath) {
     const QByteArray state = StateFolder();
     if (state.isEmpty()) return {settings.Folder, name, {}};
     return {state, name, state == settings.Folder ? QByteArray() : settings.Folder};
+}
+
+TGamePlaceChoice ChooseGamePlace(const QByteArray& settingsPath) {
+    const TGamePlace place = GamePlace(settingsPath);
+    const QByteArray path = place.Folder + '/' + place.Name;
+    const TGamePlaceProblem problem = GamePlaceProblem(path);
+    if (problem == TGamePlaceProblem::None) return {place, {}, problem};
+    const QByteArray state = StateFolder();
+    if (state.isEmpty() || state == place.Folder ||
+        GamePlaceProblem(state + '/' + place.Name) != TGamePlaceProblem::None)
+        return {{}, path, problem};
+    return {{state, place.Name, {}}, path, problem};
 }

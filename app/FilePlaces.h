@@ -16,8 +16,9 @@ inline constexpr size_t MaxSettingsFile = 1 << 20;
 
 // Where the settings live, decided once at start and used for reading and writing.
 struct TSettingsFile {
-    QByteArray Path;      // the file read at start and written at the end; empty: no place
-    QByteArray StartFrom; // read instead of Path as long as Path does not exist
+    QByteArray Path;        // the file read at start and written at the end; empty: no place
+    QByteArray StartFrom;   // read instead of Path as long as Path does not exist
+    QByteArray ForeignLink; // another user's link beside the program, neither read nor followed
 };
 
 // True in a build made for installing (a package): such a game never writes beside itself,
@@ -51,3 +52,15 @@ struct TGamePlace {
     QByteArray Folder, Name, OldFolder;
 };
 TGamePlace GamePlace(const QByteArray& settingsPath);
+
+// Where the game is kept: GamePlace's place, unless what lies at that name may not be used (a
+// link, anything but a regular file, a file the user may not read and write); then the same
+// name in the per-user state folder, and what was refused is told once. The refused file stays
+// as it is. Place.Folder is empty when the refused place is the per-user one already.
+enum class TGamePlaceProblem { None, NotRegularFile, NoReadPermission, NoWritePermission };
+struct TGamePlaceChoice {
+    TGamePlace Place;
+    QByteArray Refused; // the path not used
+    TGamePlaceProblem Problem = TGamePlaceProblem::None;
+};
+TGamePlaceChoice ChooseGamePlace(const QByteArray& settingsPath);

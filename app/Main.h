@@ -124,6 +124,7 @@ class TMainForm : public QWidget {
     TSettingsFile SettingsFile;
     std::optional<Platform::TFileFailure> SettingsReadFailure; // of the file read at start
     bool SettingsReadFailureTold = false;
+    std::optional<Platform::TFileFailure> SettingsSaveFailureTold; // told once a run
     bool EndingWithoutAsking = false;
 
   public:
@@ -198,6 +199,8 @@ class TMainForm : public QWidget {
     void ResumeTurn();
     void KeepGame();
     void ForgetGame();
+    void KeepTheWin();
+    void TellGamePlaceRefused(const TGamePlaceChoice& choice);
     std::unique_ptr<Platform::TBackgroundFile> GameFile; // none until the game is kept
     QTimer ResumeSoon;                                   // ResumeTurn, once the window is up
 

@@ -34,6 +34,8 @@ QString Reason(Platform::TFileProblem problem) {
         return Texts::FileInFolderPath;
     case TFileProblem::NoUserFolder:
         return Texts::NoHomeFolder;
+    case TFileProblem::ForeignLink:
+        return Texts::ForeignLink;
     case TFileProblem::Other:
         break;
     }
@@ -63,6 +65,10 @@ void TMainForm::ReadSettings() {
     RedWins = ini.ReadInteger("Wins", "Red", 0);
 
     SettingsReadFailure = ini.ReadFailure();
+    if (!SettingsReadFailure && !SettingsFile.ForeignLink.isEmpty())
+        SettingsReadFailure = Platform::TFileFailure{
+            Platform::TFileProblem::ForeignLink,
+            QStringLiteral("a link of another user's, not followed"), SettingsFile.ForeignLink};
     SettingsReadFailureTold = false;
     if (!SettingsReadFailure) return;
     Platform::PrintError("settings not read from %s: %s", SettingsReadFailure->Path.constData(),
@@ -99,5 +105,8 @@ void TMainForm::WriteSettings() {
     if (SettingsReadFailureTold && SettingsReadFailure &&
         SameFailure(failure, *SettingsReadFailure))
         return;
+    // A save at a win and the save at the end fail alike.
+    if (SettingsSaveFailureTold && SameFailure(failure, *SettingsSaveFailureTold)) return;
+    SettingsSaveFailureTold = failure;
     Platform::ShowInformation(nullptr, Message(Texts::SettingsNotSaved, failure));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/GameInProgress.h"
 
+#include "game/OpeningPosition.h"
+
 #include <charconv>
 #include <vector>
 
@@ -58,6 +60,20 @@ TGameInProgressRead Refused(const char* problem) {
     return {std::nullopt, problem};
 }
 
+// The computer's opening move takes Blue's stones from where a new game put them; before it,
+// Blue has not moved and Red cannot have hit a stone of Blue's.
+bool BlueWhereTheNewGamePutThem(const TPoints& points) {
+    TPoints start{};
+    for (const TStartStack& stack : OpeningPosition)
+        if (stack.Color == Blue) start[stack.Place] = {Blue, stack.Count};
+    for (int16_t P = RedTray; P <= BlueTray; ++P) {
+        const bool blueThere = points[P].Color == Blue;
+        if (blueThere != (start[P].Count > 0) || (blueThere && points[P].Count != start[P].Count))
+            return false;
+    }
+    return true;
+}
+
 // The rules of a position the window could show, over what the lines said.
 const char* Inconsistency(const TGameInProgress& game) {
     int red = 0, blue = 0;
@@ -83,6 +99,8 @@ const char* Inconsistency(const TGameInProgress& game) {
     if (game.MovesLeft > 0 && game.MovesLeft != toPlay) return "moves left unlike the dice";
     if (game.ComputerMode && game.BlueTurn && game.MovesLeft == 0)
         return "the computer's turn before its roll";
+    if (game.ComputerMode && game.FirstMove && !BlueWhereTheNewGamePutThem(game.Points))
+        return "the computer's first move with its stones moved";
     return nullptr;
 }
 

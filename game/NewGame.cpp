@@ -1,21 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Main.h"
+#include "game/OpeningPosition.h"
 #include "view/Texts.h"
-
-namespace {
-
-struct TStartStack {
-    int16_t Place;
-    uint8_t Color;
-    int16_t Count;
-};
-
-constexpr TStartStack OpeningPosition[] = {
-    {6, Red, 5},  {8, Red, 3},   {13, Red, 5},  {24, Red, 2},
-    {1, Blue, 2}, {12, Blue, 5}, {17, Blue, 3}, {19, Blue, 5},
-};
-
-} // namespace
 
 void TMainForm::NewGame() {
     ForgetGame();

@@ -42,9 +42,9 @@ void TMainForm::CkWinner() {
     DrawBoard();
     Board->update();
     GameOver = true;
-    ForgetGame();
     for (int16_t i = 0; i < points; ++i) RaiseScore(score);
     UpdateWins();
+    KeepTheWin();
     TellWinner(winner, int16_t(score - before));
     ShowWinner(winner, points);
     GiveFocusBack();

@@ -188,7 +188,9 @@ void TMainForm::PutDownOn(int16_t T) {
     UpdateMoves();
     CkWinner();
     if (GameOver) return;
-    KeepGame();
+    // After the last stone the turn changes at once, and that change is what is kept: a side
+    // that has played all its dice is no state the window ever rests in.
+    if (MovesLeft > 0) KeepGame();
     CanMove();
 }
 

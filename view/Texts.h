@@ -250,6 +250,15 @@ inline const QString FileUnreadable = QStringLiteral("Dosya okunamadı.");
 inline const QString FileInFolderPath = QStringLiteral("Klasörün yerinde bir dosya var.");
 inline const QString NoHomeFolder = QStringLiteral("Kullanıcının ev klasörü bulunamadı.");
 inline const QString FileNotWritten = QStringLiteral("Dosya yazılamadı.");
+inline const QString ForeignLink = QStringLiteral("Bu bağlantı başka bir kullanıcıya ait.");
+
+// The game in progress whose file cannot be used: a headline, the file, the reason in
+// brackets, then where the game goes instead.
+inline const QString KeptGameNotUsed = QStringLiteral("Yarım Kalan Oyun Kullanılamadı!");
+inline const QString KeptGameGoesTo =
+    QStringLiteral("Dosya olduğu gibi kalacak; oyun bundan sonra şurada saklanacak:\n%1");
+inline const QString KeptGameNotKept =
+    QStringLiteral("Dosya olduğu gibi kalacak; bu çalışmada oyun saklanmayacak.");
 
 // The boxes' buttons.
 inline const QString Ok = QStringLiteral("Tamam");

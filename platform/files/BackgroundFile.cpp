@@ -42,6 +42,11 @@ void TBackgroundFile::Remove() {
     changed.notify_all();
 }
 
+void TBackgroundFile::Adopt(const TFileIdentity& file) {
+    const std::lock_guard<std::mutex> guard(lock);
+    written = file;
+}
+
 void TBackgroundFile::Flush() {
     std::unique_lock<std::mutex> guard(lock);
     changed.wait(guard, [this] { return done == requested; });
@@ -55,6 +60,7 @@ void TBackgroundFile::Run() {
         const TRequest next = request;
         const std::string text = std::move(bytes);
         const unsigned long upTo = requested;
+        TFileIdentity mine = written;
         request = TRequest::None;
         guard.unlock();
 
@@ -63,10 +69,17 @@ void TBackgroundFile::Run() {
         if (next == TRequest::Write && !place.IsOpen() && place.Error() == ENOENT &&
             MakeFolders(folder) == 0)
             place = TFolder(folder);
-        const int error = next == TRequest::Write ? place.Replace(name, text) : place.Remove(name);
+        int error = 0;
+        if (next == TRequest::Write) {
+            error = place.Replace(name, text, &mine);
+        } else if (mine.Known()) {
+            error = place.RemoveIfSame(name, mine);
+            if (error == 0) mine = {};
+        }
         if (error != 0 && report) report(folder + '/' + name, error);
 
         guard.lock();
+        written = mine;
         done = upTo;
         changed.notify_all();
     }

@@ -81,6 +81,15 @@ bool IsTemporaryOf(const QByteArray& entry, const QByteArray& base) {
            AllOf(rest.mid(dot + 1), IsDigit);
 }
 
+// The user's own links and root's are followed; another user's may lead anywhere.
+bool TrustedLink(const struct stat& link) {
+    return link.st_uid == ::geteuid() || link.st_uid == 0;
+}
+
+TFileIdentity IdentityOf(const struct stat& node) {
+    return {uint64_t(node.st_dev), uint64_t(node.st_ino)};
+}
+
 TNode NodeOf(int folder, const char* name, struct stat& node) {
     if (::fstatat(folder, name, &node, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT || errno == ENOTDIR ? TNode::Missing : TNode::Other;
@@ -89,27 +98,34 @@ TNode NodeOf(int folder, const char* name, struct stat& node) {
 
 } // namespace
 
+bool IsForeignLink(const QByteArray& path) {
+    struct stat node {};
+    return ::lstat(path.constData(), &node) == 0 && S_ISLNK(node.st_mode) && !TrustedLink(node);
+}
+
 TNode InspectNode(const QByteArray& path) {
     struct stat node {};
     if (::lstat(path.constData(), &node) != 0)
         return errno == ENOENT || errno == ENOTDIR ? TNode::Missing : TNode::Other;
+    if (S_ISLNK(node.st_mode) && !TrustedLink(node)) return TNode::Other;
     if (S_ISLNK(node.st_mode) && ::stat(path.constData(), &node) != 0) return TNode::Other;
     return S_ISREG(node.st_mode) ? TNode::Regular : TNode::Other;
 }
 
 TFileRead ReadRegularFile(const QByteArray& path, size_t limit) {
     TFileName file;
-    if (!ResolveFile(path, file)) return {TNode::Other, 0, {}};
+    if (!ResolveFile(path, file)) return {TNode::Other, 0, {}, {}};
     const TFolder folder(file.Folder);
     if (folder.IsOpen()) return folder.Read(file.Name, limit);
     if (folder.Error() == ENOENT || folder.Error() == ENOTDIR) return {};
-    return {TNode::Regular, folder.Error(), {}};
+    return {TNode::Regular, folder.Error(), {}, {}};
 }
 
 bool ResolveFile(const QByteArray& path, TFileName& file) {
     QByteArray resolved = path;
     struct stat node {};
     if (::lstat(path.constData(), &node) == 0 && S_ISLNK(node.st_mode)) {
+        if (!TrustedLink(node)) return false;
         char* target = ::realpath(path.constData(), nullptr);
         if (!target) return false;
         resolved = target;
@@ -190,7 +206,7 @@ TFileRead TFolder::Read(const QByteArray& name, size_t limit) const {
     if (fd < 0) {
         result.Error = errno;
         if (errno == ENOENT) result.Node = TNode::Missing;
-        if (errno == ELOOP) result = {TNode::Other, 0, {}}; // a link put there since
+        if (errno == ELOOP) result = {TNode::Other, 0, {}, {}}; // a link put there since
         return result;
     }
     if (::fstat(fd, &node) != 0 || !S_ISREG(node.st_mode)) {
@@ -198,6 +214,7 @@ TFileRead TFolder::Read(const QByteArray& name, size_t limit) const {
         ::close(fd);
         return result;
     }
+    result.Identity = IdentityOf(node);
     // A file may say it is small and never end (some files of /proc do, and take only reads
     // of whole blocks).
     char buffer[65536];
@@ -241,7 +258,8 @@ void TFolder::BeginWriting(const QByteArray& base) {
 
 // A new file beside base, written whole and synced, with the permissions and owner of base
 // when base is there.
-int TFolder::WriteTemporary(const QByteArray& base, std::string_view bytes, QByteArray& temporary) {
+int TFolder::WriteTemporary(const QByteArray& base, std::string_view bytes, QByteArray& temporary,
+                            TFileIdentity* made) {
     if (Fd < 0) return OpenError;
     BeginWriting(base);
     int fd = -1;
@@ -265,21 +283,24 @@ int TFolder::WriteTemporary(const QByteArray& base, std::string_view bytes, QByt
     }
     if (error == 0 && keep && ::fchmod(fd, old.st_mode & 0777) != 0) error = errno;
     if (error == 0) error = Sync(fd);
+    if (error == 0 && made && ::fstat(fd, &now) == 0) *made = IdentityOf(now);
     if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
     if (error != 0) ::unlinkat(Fd, temporary.constData(), 0);
     return error;
 }
 
-int TFolder::Replace(const QByteArray& name, std::string_view bytes) {
+int TFolder::Replace(const QByteArray& name, std::string_view bytes, TFileIdentity* made) {
     if (Fd < 0) return OpenError; // not "something else is there"
     if (Inspect(name) == TNode::Other) return EEXIST;
     QByteArray temporary;
-    if (const int error = WriteTemporary(name, bytes, temporary)) return error;
+    TFileIdentity written;
+    if (const int error = WriteTemporary(name, bytes, temporary, &written)) return error;
     if (::renameat(Fd, temporary.constData(), Fd, name.constData()) != 0) {
         const int error = errno;
         ::unlinkat(Fd, temporary.constData(), 0);
         return error;
     }
+    if (made) *made = written;
     return Sync(Fd);
 }
 
@@ -310,11 +331,35 @@ int TFolder::Remove(const QByteArray& name) {
     return Sync(Fd);
 }
 
+int TFolder::RemoveIfSame(const QByteArray& name, const TFileIdentity& file) {
+    if (Fd < 0) return OpenError;
+    struct stat node {};
+    if (NodeOf(Fd, name.constData(), node) != TNode::Regular || IdentityOf(node) != file) return 0;
+    if (::unlinkat(Fd, name.constData(), 0) != 0 && errno != ENOENT) return errno;
+    return Sync(Fd);
+}
+
 int TFolder::Rename(const QByteArray& name, const QByteArray& newName) {
     if (Fd < 0) return OpenError;
     if (Inspect(name) != TNode::Regular) return EEXIST;
     if (::renameat(Fd, name.constData(), Fd, newName.constData()) != 0) return errno;
     return Sync(Fd);
+}
+
+int TFolder::RenameNew(const QByteArray& name, const QByteArray& newName) {
+    if (Fd < 0) return OpenError;
+    if (Inspect(name) != TNode::Regular) return EEXIST;
+    if (::renameat2(Fd, name.constData(), Fd, newName.constData(), RENAME_NOREPLACE) == 0)
+        return Sync(Fd);
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // Where the file system cannot rename without replacing, a second link never replaces.
+    if (::linkat(Fd, name.constData(), Fd, newName.constData(), 0) != 0) return errno;
+    ::unlinkat(Fd, name.constData(), 0);
+    return Sync(Fd);
+}
+
+QByteArray BackupName(const QByteArray& name, int n) {
+    return name + (n == 0 ? QByteArray(".bak") : ".bak" + QByteArray::number(n));
 }
 
 int MakeFolders(const QByteArray& path) {

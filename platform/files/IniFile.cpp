@@ -59,10 +59,6 @@ bool Fail(TFileFailure& failure, int error, const QString& what = {}) {
     return Fail(failure, SaveProblemOf(error), what + ErrorText(error));
 }
 
-QByteArray BackupName(const QByteArray& name, int n) {
-    return name + (n == 0 ? QByteArray(".bak") : ".bak" + QByteArray::number(n));
-}
-
 } // namespace
 
 struct TIniFile::TState {
@@ -96,7 +92,7 @@ TIniFile::TIniFile(const QByteArray& path, const QByteArray& startFrom, size_t l
         if (State->Folder.IsOpen())
             read = State->Folder.Read(State->File.Name, limit);
         else if (error != ENOENT && error != ENOTDIR)
-            read = {TNode::Regular, error, {}};
+            read = {TNode::Regular, error, {}, {}};
     }
     State->PathUnusable = read.Node == TNode::Other;
     State->PathError = read.Node == TNode::Regular ? read.Error : 0;

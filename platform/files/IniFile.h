@@ -21,6 +21,7 @@ enum class TFileProblem {
     Unreadable,
     FileInFolderPath,
     NoUserFolder,
+    ForeignLink,
     Other
 };
 struct TFileFailure {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/files/BackgroundFile.h"
 #include "support/SettingsFixture.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,10 @@ TNodeSeen Look(const QString& path) {
         seen.targetMode = seen.targetExists ? node.st_mode : 0;
     }
     return seen;
+}
+
+QString SplitPathOf(const QString& path) {
+    return path.left(path.lastIndexOf(QLatin1Char('/')));
 }
 
 // Makes the node; returns why it cannot be made here, or an empty string.
@@ -333,5 +338,178 @@ TEST_F(SettingsPlacesTest, ThePerUserPlaceFollowsTheXdgRules) {
             false);
         EXPECT_EQ(failures, "");
         EXPECT_FALSE(QFile::exists(scratch.filePath(QStringLiteral("relative"))));
+    }
+}
+
+// A program folder and a per-user folder in a scratch folder, all three open to every user, as
+// a shared install's folder is.
+struct TSharedFolders {
+    QTemporaryDir scratch;
+    QString program = scratch.filePath(QStringLiteral("program"));
+    QString config = scratch.filePath(QStringLiteral("config"));
+    TSharedFolders() {
+        QDir().mkpath(program);
+        QDir().mkpath(config);
+        for (const QString& path : {scratch.path(), program, config})
+            chmod(Native(path).constData(), 0777);
+    }
+};
+
+// A link that another user planted at the settings file's name is neither read nor followed:
+// the file it leads to keeps its bytes and gets no copy beside it, the settings go to the
+// per-user file, and the player is told once. The user's own link is followed as before.
+TEST_F(SettingsPlacesTest, ALinkOfAnotherUsersIsNotFollowed) {
+    const struct {
+        const char* name;
+        uid_t linkOwner;
+        bool asNobody;
+        bool followed;
+    } cases[] = {
+        {"planted by nobody, the game run by root", 65534, false, false},
+        {"planted by daemon, the game run by nobody", 1, true, false},
+        {"the player's own link", 65534, true, true},
+    };
+    const QByteArray victimBytes = "[Wins]\nBlue=4\nRed=5\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        const TSharedFolders shared;
+        const QTemporaryDir& scratch = shared.scratch;
+        const QString &program = shared.program, &config = shared.config;
+        const QString victim = scratch.filePath(QStringLiteral("third.txt"));
+        WriteFile(victim, victimBytes);
+        chmod(Native(victim).constData(), 0666);
+        const QString beside = program + QStringLiteral("/zelvotavla.INI");
+        ASSERT_EQ(symlink(Native(victim).constData(), Native(beside).constData()), 0);
+        ASSERT_EQ(lchown(Native(beside).constData(), c.linkOwner, c.linkOwner), 0);
+        UseCandidates(beside, config);
+
+        const std::string failures = RunInChild(
+            [&]() -> std::string {
+                std::string failed;
+                Start();
+                QCoreApplication::processEvents();
+                if (form->BlueWins != (c.followed ? 4 : 0)) failed += "blue read wrong; ";
+                const QString told = QStringLiteral("Ayarlar Okunamadı!\n") + beside +
+                                     QStringLiteral("\n(Bu bağlantı başka bir kullanıcıya "
+                                                    "ait.)\nOyun varsayılan ayarlarla başladı; "
+                                                    "dosya olduğu gibi kalacak.");
+                if (messages != (c.followed ? QStringList() : QStringList{told}))
+                    failed += "told: " + messages.join('|').toStdString() + "; ";
+                form->RedWins = 8;
+                Stop();
+                return failed;
+            },
+            c.asNobody, std::chrono::seconds(10));
+        EXPECT_EQ(failures, "");
+        if (c.followed) {
+            EXPECT_TRUE(ReadFile(victim).contains("Red=8"));
+            continue;
+        }
+        EXPECT_EQ(ReadFile(victim), victimBytes);
+        EXPECT_EQ(FilesIn(scratch.path()),
+                  (QStringList{QStringLiteral("config"), QStringLiteral("program"),
+                               QStringLiteral("third.txt")}));
+        EXPECT_TRUE(ReadFile(config + QStringLiteral("/zelvotavla.INI")).contains("Red=8"));
+    }
+}
+
+class GamePlacesTest : public SettingsFixture {};
+
+// Anything but a regular file the player may read and write at the kept game's name (a link is
+// never followed) is left as it is and told once, and the game is kept in the per-user folder;
+// where the per-user folder is the refused place, the game is not kept in that run.
+TEST_F(GamePlacesTest, AnUnusableKeptGameIsLeftAloneToldAndKeptPerUser) {
+    enum class TOther { None, Folder, Unreadable };
+    const struct {
+        const char* name;
+        TKind kind;
+        TOther other;
+        const char* reason;
+    } cases[] = {
+        {"a FIFO", TKind::Fifo, TOther::None, "Bu, normal bir dosya değil."},
+        {"a device", TKind::Device, TOther::None, "Bu, normal bir dosya değil."},
+        {"a link to a file", TKind::LinkToFile, TOther::None, "Bu, normal bir dosya değil."},
+        {"a dangling link", TKind::DanglingLink, TOther::None, "Bu, normal bir dosya değil."},
+        {"a folder", TKind::Fifo, TOther::Folder, "Bu, normal bir dosya değil."},
+        {"a file the player may not read", TKind::Fifo, TOther::Unreadable, "Okuma izni yok."},
+    };
+    for (const bool perUserAlready : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (perUserAlready ? " in the per-user folder" : ""));
+            messages.clear();
+            const TSharedFolders shared;
+            const QTemporaryDir& scratch = shared.scratch;
+            const QString &program = shared.program, &config = shared.config;
+            if (perUserAlready) WriteFile(program + QStringLiteral("/blocked"), "");
+            const QString beside =
+                program + (perUserAlready ? QStringLiteral("/blocked/zelvotavla.INI")
+                                          : QStringLiteral("/zelvotavla.INI"));
+            const QString node =
+                (perUserAlready ? config : program) + QStringLiteral("/zelvotavla.game");
+            const QString perUser = config + QStringLiteral("/zelvotavla.game");
+            std::string missing;
+            if (c.other == TOther::Folder) {
+                QDir().mkpath(node);
+            } else if (c.other == TOther::Unreadable) {
+                WriteFile(node, "another player's game");
+                chmod(Native(node).constData(), 0200);
+            } else {
+                missing = MakeNode(c.kind, node, scratch.path());
+            }
+            if (!missing.empty()) {
+                std::printf("[ skipped  ] %s: %s\n", c.name, missing.c_str());
+                continue;
+            }
+            UseCandidates(beside, config);
+            const TNodeSeen before = Look(node);
+            const QStringList filesBefore = FilesIn(SplitPathOf(node));
+
+            const std::string failures = RunInChild(
+                [&]() -> std::string {
+                    std::string failed;
+                    testing::internal::CaptureStderr();
+                    Start();
+                    QCoreApplication::processEvents();
+                    const QString told =
+                        QStringLiteral("Yarım Kalan Oyun Kullanılamadı!\n") + node +
+                        QStringLiteral("\n(") + QString::fromUtf8(c.reason) +
+                        QStringLiteral(")\n") +
+                        (perUserAlready
+                             ? QStringLiteral(
+                                   "Dosya olduğu gibi kalacak; bu çalışmada oyun saklanmayacak.")
+                             : QStringLiteral("Dosya olduğu gibi kalacak; oyun bundan sonra "
+                                              "şurada saklanacak:\n") +
+                                   perUser);
+                    if (messages != QStringList{told})
+                        failed += "told: " + messages.join('|').toStdString() + "; ";
+                    form->SpeedButton2Click();
+                    if (form->GameFile) form->GameFile->Flush();
+                    // Where the node is the per-user file, the check after the run sees it
+                    // unchanged.
+                    if (!perUserAlready && ReadFile(perUser).toStdString() !=
+                                               GameInProgressText(form->GameInProgress()))
+                        failed += "not kept per user; ";
+                    Stop();
+                    const std::string errors = testing::internal::GetCapturedStderr();
+                    if (errors.find("the game in progress is not kept in " + node.toStdString()) ==
+                        std::string::npos)
+                        failed += "stderr: " + errors;
+                    return failed;
+                },
+                c.other == TOther::Unreadable, std::chrono::seconds(10));
+            EXPECT_EQ(failures, "");
+            EXPECT_TRUE(Look(node) == before) << "the node was replaced or changed";
+            QStringList filesAfter = FilesIn(SplitPathOf(node));
+            filesAfter.removeAll(QStringLiteral("zelvotavla.INI"));
+            filesAfter.removeAll(QStringLiteral("zelvotavla.game"));
+            QStringList expected = filesBefore;
+            expected.removeAll(QStringLiteral("zelvotavla.game"));
+            EXPECT_EQ(filesAfter, expected) << "nothing set aside beside it";
+            if (c.other == TOther::Unreadable) {
+                chmod(Native(node).constData(), 0644);
+                EXPECT_EQ(ReadFile(node), "another player's game");
+            }
+        }
     }
 }

@@ -79,19 +79,34 @@ class Player:
             environment["QT_SCALE_FACTOR"] = str(scale)
         environment["XDG_CONFIG_HOME"] = str(self.folder / "config")
         environment["HOME"] = str(self.folder)
+        self.environment, self.user = environment, user
         try:
-            with open(self.errors, "wb") as errors:
-                self.session.game = subprocess.Popen(
-                    [str(self.program)], cwd=self.folder, env=environment,
-                    stdout=subprocess.DEVNULL, stderr=errors, user=user, group=user,
-                    extra_groups=[] if user is not None else None)
-            self.game = self.session.game
-            self.window = self.session.find_window("^" + MAIN_CAPTION)
-            time.sleep(0.5)  # the first paint
-            self.left, self.top, self.width, self.height = self.session.geometry(self.window)
+            self.start("wb")
         except BaseException:
             self.close()
             raise
+
+    def start(self, mode):
+        """Starts the program and waits for its window; standard error goes to the errors
+        file, written anew ("wb") or added to ("ab")."""
+        with open(self.errors, mode) as errors:
+            self.session.game = subprocess.Popen(
+                [str(self.program)], cwd=self.folder, env=self.environment,
+                stdout=subprocess.DEVNULL, stderr=errors, user=self.user, group=self.user,
+                extra_groups=[] if self.user is not None else None)
+        self.game = self.session.game
+        self.window = self.session.find_window("^" + MAIN_CAPTION)
+        time.sleep(0.5)  # the first paint
+        self.left, self.top, self.width, self.height = self.session.geometry(self.window)
+
+    def kill_and_start_again(self):
+        """SIGKILL, then the same program again in the same folder and X server; returns how
+        much of the errors file came before the new start."""
+        self.game.kill()
+        self.game.wait(timeout=10)
+        before = self.errors.stat().st_size if self.errors.exists() else 0
+        self.start("ab")
+        return before
 
     def close(self):
         """Stops the game and its X server; the private copy's folder goes with them."""

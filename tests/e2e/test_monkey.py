@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A monkey at the real window: random presses, drags, double-clicks, button clicks, speed-bar
-moves and Esc answered with Cancel, every box answered. The game must stay alive and keep
-answering, and at the end Esc answered with Yes must write a valid settings file.
+moves, every key of the README's key table, Esc answered with Cancel, every box answered, and
+now and then SIGKILL at a random moment and a start on the kept game. The game must stay alive
+and keep answering, every kept game must hold 15 stones a side and come back as the board it
+describes, and at the end Esc answered with Yes must write a valid settings file.
 
 Usage: test_monkey.py ZELVOTAVLA_BINARY [--seconds N] [--seed S]
 """
@@ -18,9 +20,68 @@ from player import (BOARD_SIZE, BOX_TITLE, BUTTONS, MAIN_CAPTION, SCROLL_BAR,  #
                     Player, column_left, opening_mismatches, report, stone_corner,
                     stone_face, RED_FACE, BLUE_FACE)
 
+README = Path(__file__).resolve().parents[2] / "README.md"
+# The keys the monkey presses, as xdotool names them: those of the README's key table, with what
+# each may bring (a question, a change of mode).
+KEYS = {"Left": None, "Right": None, "Up": None, "Down": None, "Return": None, "space": None,
+        "Next": None, "Prior": None, "z": None, "s": None, "t": None, "y": None,
+        "Escape": "question", "ctrl+n": None, "ctrl+i": None, "F1": None, "ctrl+q": "question",
+        "ctrl+b": "mode", "ctrl+k": "mode", "ctrl+Delete": None, "ctrl+r": None,
+        "ctrl+minus": None, "ctrl+plus": None, "ctrl+equal": None}
+KEY_NAMES = {"Enter": "Return", "Space": "space", "Esc": "Escape", "Delete": "Delete",
+             "PageUp": "Prior", "PageDown": "Next", "-": "minus", "+": "plus", "=": "equal"}
+COMPUTER_MODE_TEXT = "( Makinaya Karsi )"
 SETTINGS = re.compile(r"\[Options\]\nComputer Mode=([01])\nSpeed=(\d+)\n"
                       r"\[Wins\]\nBlue=(\d+)\nRed=(\d+)\n")
 HELP_SIZE = (600, 560)
+
+
+def readme_keys():
+    """The keys named in the first column of the README's key table, as xdotool names them."""
+    keys, in_table = [], False
+    for line in README.read_text().splitlines():
+        if line.startswith("| key |"):
+            in_table = True
+            continue
+        if in_table and not line.startswith("|"):
+            break
+        if not in_table or line.startswith("|---"):
+            continue
+        column = line.split("|")[1].replace("(", " ").replace(")", " ").replace(" or ", ",")
+        for name in filter(None, (part.strip() for part in column.split(","))):
+            ctrl = name.startswith("Ctrl+")
+            base = name[5:] if ctrl else name
+            base = KEY_NAMES.get(base, base.lower() if len(base) == 1 else base)
+            keys.append(("ctrl+" if ctrl else "") + base)
+    return keys
+
+
+def read_kept(text):
+    """The places of a kept game's text, {place: (colour, count)}, and its mode and turn."""
+    lines = text.splitlines()
+    fields = dict(line.split(" ", 1) for line in lines[1:5])
+    places = {}
+    for line in lines[9:]:
+        word, place, colour, count = line.split(" ")
+        if word != "place":
+            raise ValueError(line)
+        places[int(place)] = (colour, int(count))
+    return places, fields["mode"] == "computer", fields["turn"]
+
+
+def shown_mismatches(board, places):
+    """Where the points of a board picture differ from the places of a kept game."""
+    wrong = []
+    for place in range(1, 25):
+        colour, count = places.get(place, (None, 0))
+        want = RED_FACE if colour == "red" else BLUE_FACE
+        for stone in range(1, min(count, 5) + 1):
+            if board.getpixel(stone_face(place, stone, count)) != want:
+                wrong.append(f"point {place} stone {stone}, want {colour}")
+        if count < 5 and board.getpixel(stone_face(place, count + 1, count)) in (RED_FACE,
+                                                                                 BLUE_FACE):
+            wrong.append(f"point {place} has more than {count} stones")
+    return wrong
 
 
 class Monkey:
@@ -173,6 +234,9 @@ class Monkey:
         elif name == "VersusHumanBtn":
             self.computer_mode = False
         self.count(f"button {name}")
+        if name in ("VersusPCBtn", "VersusHumanBtn"):
+            self.settle()
+            self.learn_mode()
         if name == "SpeedButton1" and not self.settle(expect_question=True):
             # A box of the computer's turn may have taken the click; a second try must work.
             self.player.click(name)
@@ -207,8 +271,70 @@ class Monkey:
 
     def stray_key(self):
         self.player.xdotool("windowfocus", "--sync", self.player.window)
-        self.player.xdotool("key", self.rng.choice(("a", "space", "Tab", "Left", "F1")))
+        self.player.xdotool("key", self.rng.choice(("a", "Tab", "Home", "ctrl+x", "F2")))
         self.count("stray key")
+
+    def key(self):
+        """A key of the key table; arrows, Enter and Space most often, as a player plays."""
+        names = sorted(KEYS)
+        weights = [6 if k in ("Left", "Right", "Up", "Down", "Return", "space", "Next", "Prior")
+                   else 1 for k in names]
+        name = self.rng.choices(names, weights)[0]
+        self.player.xdotool("windowfocus", "--sync", self.player.window)
+        self.player.xdotool("key", name)
+        self.settle(expect_question=KEYS[name] == "question" and self.rng.random() < 0.5)
+        if KEYS[name] == "mode":
+            self.learn_mode()
+        self.count(f"key {name}")
+
+    def learn_mode(self):
+        """The mode as the caption shows it."""
+        self.computer_mode = COMPUTER_MODE_TEXT in self.player.caption()
+
+    def kill_and_start_again(self):
+        """SIGKILL at a random moment of whatever is going on, then a start on the kept game:
+        the kept game holds 15 stones a side and is taken up, and the window shows it."""
+        time.sleep(self.rng.random() * 0.8)
+        kept_file = self.player.folder / (self.player.program.stem + ".game")
+        self.player.game.kill()
+        self.player.game.wait(timeout=10)
+        kept = kept_file.read_text() if kept_file.exists() else None
+        if kept is not None:
+            try:
+                places, computer_mode, turn = read_kept(kept)
+            except (ValueError, KeyError, IndexError):
+                self.fail(f"the kept game cannot be read:\n{kept}")
+                return
+            for colour in ("red", "blue"):
+                stones = sum(n for c, n in places.values() if c == colour)
+                if stones != 15:
+                    self.fail(f"the kept game has {stones} {colour} stones:\n{kept}")
+        errors_before = self.player.kill_and_start_again()
+        self.count("SIGKILL and a start again" + (" on a kept game" if kept else " on none"))
+        errors = self.player.error_output()[errors_before:]
+        if "not taken up" in errors:
+            self.fail(f"the kept game was not taken up: {errors}")
+        caption = self.player.caption()
+        if not caption.startswith(MAIN_CAPTION):
+            self.fail(f"caption after the start is {caption!r}")
+        self.learn_mode()
+        if kept is not None and not (computer_mode and turn == "blue") and (
+                not kept_file.exists() or kept_file.read_text() != kept):
+            self.fail("the game taken up is no longer in its file")
+        if self.player.boxes():
+            self.count("start with a box")
+            return  # a refusal at the start covers the board; settle answers it
+        board = self.player.board_picture()
+        if kept is None:
+            wrong = opening_mismatches(board)
+        elif computer_mode and turn == "blue":
+            self.count("start in the computer's turn")
+            return  # the computer plays on at once
+        else:
+            wrong = shown_mismatches(board, places)
+        if wrong:
+            self.fail(f"the board after the start is not the kept game: {wrong[:3]}\n{kept}")
+        self.count("board after the start checked")
 
     def still_answers(self):
         """The window repaints on a command: a new game shows the opening position."""
@@ -227,7 +353,8 @@ class Monkey:
 
     def run(self, seconds):
         actions = [(self.press, 20), (self.drag, 35), (self.double_click, 12), (self.button, 12),
-                   (self.speed_bar, 8), (self.escape, 5), (self.stray_key, 3)]
+                   (self.speed_bar, 8), (self.escape, 5), (self.stray_key, 3), (self.key, 30),
+                   (self.kill_and_start_again, 2)]
         deadline = time.monotonic() + seconds
         next_check = time.monotonic() + 8
         while time.monotonic() < deadline and not self.failures:
@@ -265,6 +392,9 @@ def main():
     seed = args.seed if args.seed is not None else random.randrange(1 << 30)
     print(f"monkey: seed {seed}, {args.seconds:g} s", flush=True)
     failures = []
+    missing = [k for k in readme_keys() if k not in KEYS]
+    if missing:
+        failures.append(f"keys of the README's table the monkey never presses: {missing}")
     player = Player(args.binary)
     try:
         monkey = Monkey(player, random.Random(seed), lambda m: print(m, flush=True))

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Windlg.h"
 #include "platform/files/BackgroundFile.h"
 #include "platform/system/Random.h"
 #include "support/Moves.h"
+#include "support/RandomPlay.h"
 #include "support/SettingsFixture.h"
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPushButton>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
@@ -116,14 +120,19 @@ class KeptGameTest : public SettingsFixture {
   protected:
     QString GameFile() const { return folder.filePath(QStringLiteral("zelvotavla.game")); }
 
-    // The game as the next start shows it, before its turn goes on.
-    void ExpectShown(const Seen& expected, const char* name) {
+    // The game as the next start shows it, before its turn goes on; its file stays, so that a
+    // kill at once brings it back again.
+    void ExpectShown(const Seen& expected, const char* name, const QString& file = {}) {
         Start();
         const Seen shown = SeenOn(*form);
         EXPECT_TRUE(shown.game == expected.game) << name;
         EXPECT_EQ(shown.board, expected.board) << name;
         EXPECT_EQ(shown.caption, expected.caption) << name;
         EXPECT_EQ(shown.dice, expected.dice) << name;
+        form->GameFile->Flush();
+        const QString kept = file.isEmpty() ? GameFile() : file;
+        EXPECT_TRUE(ReadGameInProgress(ReadFile(kept).toStdString()).Game == expected.game)
+            << name << ": the file of the game taken up";
     }
 
     // Ends the run with the program's own end (as after SIGTERM or a logout) or with SIGKILL
@@ -164,6 +173,67 @@ TEST_F(KeptGameTest, EveryStateComesBackAfterAnEndOrAKill) {
         ExpectShown(expected, state.name);
         Stop();
         QFile::remove(GameFile());
+    }
+}
+
+// A kill at any moment between the last stone of a turn and the change of turn brings back
+// the turn before that stone or the next turn, never the same side again with nothing to play.
+TEST_F(KeptGameTest, AKillAfterTheLastStoneOfATurnBringsBackTheTurnBeforeOrAfter) {
+    const Reached lastStone = [](const TMainForm& f) {
+        return HumanToPlay(f) && f.MovesLeft == 1 && !MovesTheMouseTakes(f).empty();
+    };
+    const int kills = 20 * TestScale();
+    for (const bool computerMode : {true, false}) {
+        const uint32_t seed = computerMode ? 21 : 22;
+        const auto playLastStone = [&](TMainForm& f) {
+            EXPECT_TRUE(PlayUntil(f, computerMode, seed, lastStone).reached);
+            f.GameFile->Flush();
+            const TGameInProgress before = f.GameInProgress();
+            const SingleMove m = MovesTheMouseTakes(f).front();
+            const bool firstMove = f.FirstMove;
+            EXPECT_EQ(f.PickUpTopStone(m.from), TMainForm::TPickUp::Lifted);
+            f.PutDownOn(m.to);
+            TGameInProgress after = f.GameInProgress();
+            if (f.ComputerPlaying) after.FirstMove = firstMove; // kept as its turn began
+            return std::pair{before, after};
+        };
+        Start();
+        const auto [before, after] = playLastStone(*form);
+        ASSERT_FALSE(form->GameOver);
+        ASSERT_NE(before.BlueTurn, after.BlueTurn);
+        Stop();
+        QFile::remove(GameFile());
+
+        std::mt19937 delays(seed);
+        int sawBefore = 0, sawAfter = 0;
+        for (int k = 0; k < kills; ++k) {
+            const auto delay = std::chrono::microseconds(delays() % 3000);
+            const pid_t child = fork();
+            if (child == 0) {
+                Start();
+                playLastStone(*form);
+                const auto end = std::chrono::steady_clock::now() + delay;
+                while (std::chrono::steady_clock::now() < end) {
+                }
+                ::kill(getpid(), SIGKILL);
+                _exit(3);
+            }
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "child ended with " << status;
+            Start();
+            const TGameInProgress back = form->GameInProgress();
+            sawBefore += back == before;
+            sawAfter += back == after;
+            EXPECT_TRUE(back == before || back == after)
+                << (computerMode ? "computer" : "two players") << ", kill after " << delay.count()
+                << " us: " << GameInProgressText(back);
+            Stop();
+            QFile::remove(GameFile());
+        }
+        std::printf("%s: %d kills, the turn before the stone %d, the next turn %d\n",
+                    computerMode ? "against the computer" : "two players", kills, sawBefore,
+                    sawAfter);
     }
 }
 
@@ -224,13 +294,13 @@ TEST_F(KeptGameTest, AGameInTheOldPlaceMovesToTheStateFolderOnce) {
     QDir().mkpath(UserFolder());
     ASSERT_TRUE(QFile::rename(newFile, oldFile));
 
-    ExpectShown(expected, "taken over");
+    ExpectShown(expected, "taken over", newFile);
     Stop();
     EXPECT_FALSE(QFile::exists(oldFile));
     EXPECT_EQ(ReadFile(newFile).toStdString(), GameInProgressText(expected.game));
 
     WriteFile(oldFile, "an older game, never to be read\n");
-    ExpectShown(expected, "the state folder's own");
+    ExpectShown(expected, "the state folder's own", newFile);
     Stop();
     EXPECT_TRUE(QFile::exists(oldFile)) << "left where it was";
 }
@@ -253,20 +323,42 @@ TEST_F(KeptGameTest, AnInstalledBuildKeepsNothingBesideItself) {
     EXPECT_TRUE(GamePlace(fromBuild.Path).OldFolder.isEmpty());
 }
 
-// Two copies of the game at once keep their games in one file: the last to write wins.
-TEST_F(KeptGameTest, OfTwoCopiesTheLastToWriteWins) {
+// Two copies of the game at once keep their games in one file: the last to write wins, and a
+// copy forgets only the game it kept last (or took up at its start), so the one that starts a
+// new game does not take the other's game with it.
+TEST_F(KeptGameTest, OfTwoCopiesTheLastToWriteWinsAndEachForgetsOnlyItsOwn) {
     const Reached rolled = [](const TMainForm& f) { return HumanToPlay(f); };
+    const auto written = [&] { return ReadFile(GameFile()).toStdString(); };
     Start();
     auto second = std::make_unique<TMainForm>();
     ASSERT_TRUE(PlayUntil(*form, true, 5, rolled).reached);
     form->GameFile->Flush();
     ASSERT_TRUE(PlayUntil(*second, false, 9, rolled).reached);
     second->GameFile->Flush();
-    EXPECT_EQ(ReadFile(GameFile()).toStdString(), GameInProgressText(second->GameInProgress()));
+    EXPECT_EQ(written(), GameInProgressText(second->GameInProgress()));
     form->KeepGame();
     form->GameFile->Flush();
-    EXPECT_EQ(ReadFile(GameFile()).toStdString(), GameInProgressText(form->GameInProgress()));
+    const std::string firstCopys = GameInProgressText(form->GameInProgress());
+    EXPECT_EQ(written(), firstCopys);
+
+    second->NewBtnClick();
+    second->GameFile->Flush();
+    EXPECT_EQ(written(), firstCopys) << "the other copy's game stays";
+    form->NewBtnClick();
+    form->GameFile->Flush();
+    EXPECT_FALSE(QFile::exists(GameFile())) << "this copy's own game goes";
     second.reset();
+    Stop();
+
+    // A game taken up at the start is this copy's to forget.
+    Start();
+    ASSERT_TRUE(PlayUntil(*form, true, 5, rolled).reached);
+    Stop();
+    ASSERT_TRUE(QFile::exists(GameFile()));
+    Start();
+    form->NewBtnClick();
+    form->GameFile->Flush();
+    EXPECT_FALSE(QFile::exists(GameFile()));
 }
 
 // A damaged, truncated, older or foreign file gives a new game and is kept beside, once.
@@ -288,6 +380,11 @@ TEST_F(KeptGameTest, ADamagedFileGivesANewGameAndIsSetAside) {
         {"bytes of no text", QByteArray("\x00\xff\xfe\x01garbage", 12)},
         {"a stone lost", QByteArray(good).replace("place 6 red 5", "place 6 red 4")},
     };
+    // Each file set aside gets a name of its own: the copies set aside before stay.
+    const auto copy = [&](int n) {
+        return GameFile() + (n == 0 ? QStringLiteral(".bak") : QStringLiteral(".bak%1").arg(n));
+    };
+    int n = 0;
     for (const auto& c : cases) {
         WriteFile(GameFile(), c.bytes);
         testing::internal::CaptureStderr();
@@ -296,9 +393,52 @@ TEST_F(KeptGameTest, ADamagedFileGivesANewGameAndIsSetAside) {
         EXPECT_EQ(form->MovesLeft, 0) << c.name;
         EXPECT_EQ(form->Points[24].Count, 2) << c.name << ": the opening position";
         EXPECT_FALSE(form->BlueTurn) << c.name;
-        EXPECT_EQ(ReadFile(GameFile() + QStringLiteral(".bak")), c.bytes) << c.name;
+        EXPECT_EQ(ReadFile(copy(n++)), c.bytes) << c.name;
         EXPECT_FALSE(QFile::exists(GameFile())) << c.name;
         EXPECT_NE(errors.find("was not taken up"), std::string::npos) << c.name << errors;
+        Stop();
+    }
+    for (int i = 0; i < n; ++i) EXPECT_EQ(ReadFile(copy(i)), cases[i].bytes) << cases[i].name;
+
+    // Ten copies, and no more: the eleventh damaged file is named and left where it is.
+    for (int i = n; i < 10; ++i) WriteFile(copy(i), "an older copy");
+    WriteFile(GameFile(), "damaged once more");
+    testing::internal::CaptureStderr();
+    Start();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ReadFile(GameFile()), "damaged once more");
+    EXPECT_FALSE(QFile::exists(copy(10)));
+    EXPECT_EQ(ReadFile(copy(0)), cases[0].bytes);
+    EXPECT_NE(errors.find("File exists"), std::string::npos) << errors;
+}
+
+// The points of a win are on the disk, and its game gone, by the time the end-of-game box
+// opens: a kill while it is open loses nothing.
+TEST_F(KeptGameTest, AWinIsOnTheDiskWhenItsBoxOpens) {
+    for (const bool computerMode : {true, false}) {
+        QString settingsThen;
+        bool gameFileThen = true;
+        Start();
+        form->RedWins = 4;
+        form->BlueWins = 7;
+        Platform::SetModalRunner([&](QDialog& dialog) {
+            if (qobject_cast<TWinner*>(&dialog)) {
+                settingsThen = QString::fromUtf8(ReadFile(Beside()));
+                gameFileThen = QFile::exists(GameFile());
+            }
+            return int(QDialog::Accepted);
+        });
+        form->ComputerMode = computerMode;
+        form->NewGame();
+        std::mt19937 choose(3);
+        for (int step = 0; step < 20000 && !form->GameOver; ++step) Step(*form, choose);
+        ASSERT_TRUE(form->GameOver);
+        EXPECT_FALSE(gameFileThen);
+        EXPECT_TRUE(settingsThen.contains(QStringLiteral("Red=%1").arg(form->RedWins)))
+            << settingsThen.toStdString();
+        EXPECT_TRUE(settingsThen.contains(QStringLiteral("Blue=%1").arg(form->BlueWins)))
+            << settingsThen.toStdString();
+        EXPECT_GT(form->RedWins + form->BlueWins, 11);
         Stop();
     }
 }
