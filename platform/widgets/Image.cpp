@@ -81,6 +81,17 @@ void FrameInside(QPainter& painter, const QRect& box, int width, const QColor& c
     painter.fillRect(box.left(), box.top(), width, box.height(), color);
     painter.fillRect(box.right() - width + 1, box.top(), width, box.height(), color);
 }
+
+// A band three lines wide with a black line inside it, in the device pixels of box, so it shows
+// on the light and the dark parts of a picture alike.
+void BandInside(QPainter& painter, const QRect& box, int line, qreal ratio, const QColor& band) {
+    painter.save();
+    painter.resetTransform();
+    painter.scale(1 / ratio, 1 / ratio);
+    FrameInside(painter, box, 3 * line, band);
+    FrameInside(painter, box.adjusted(3 * line, 3 * line, -3 * line, -3 * line), line, Qt::black);
+    painter.restore();
+}
 } // namespace
 
 // The picture's device pixels go to the screen one for one: the painter's scale is the
@@ -129,8 +140,8 @@ QSize TImage::ShownDeviceSize() const {
             scale.Edge(at.y() + height()) - scale.Edge(at.y())};
 }
 
-// A yellow band with a black line inside it, so it shows on the light and the dark parts of a
-// picture alike. Drawn in device pixels by the canvas's rule, so it is as crisp as the picture.
+// The mark in yellow, drawn in device pixels by the canvas's rule, so it is as crisp as the
+// picture.
 void TImage::PaintFocusMark(QPainter& painter) {
     const TDeviceScale scale{ratio};
     // A mark along the control's right or bottom edge reaches the last device pixel the window
@@ -142,14 +153,7 @@ void TImage::PaintFocusMark(QPainter& painter) {
         focusMark.bottom() + 1 >= height() ? shown.height() : scale.Edge(focusMark.bottom() + 1);
     const QRect device(QPoint(scale.Edge(focusMark.left()), scale.Edge(focusMark.top())),
                        QPoint(right - 1, bottom - 1));
-    const int line = scale.LineWidth();
-    painter.save();
-    painter.resetTransform();
-    painter.scale(1 / ratio, 1 / ratio);
-    FrameInside(painter, device, 3 * line, QColor(255, 215, 0));
-    FrameInside(painter, device.adjusted(3 * line, 3 * line, -3 * line, -3 * line), line,
-                Qt::black);
-    painter.restore();
+    BandInside(painter, device, scale.LineWidth(), ratio, QColor(255, 215, 0));
 }
 
 // A green band with a black line inside, inside where the focus mark goes, so the two show
@@ -161,13 +165,7 @@ void TImage::PaintTargetMark(QPainter& painter, const QRect& area) {
         QRect(QPoint(scale.Edge(area.left()), scale.Edge(area.top())),
               QPoint(scale.Edge(area.right() + 1) - 1, scale.Edge(area.bottom() + 1) - 1))
             .adjusted(5 * line, 5 * line, -5 * line, -5 * line);
-    painter.save();
-    painter.resetTransform();
-    painter.scale(1 / ratio, 1 / ratio);
-    FrameInside(painter, device, 3 * line, QColor(0, 200, 90));
-    FrameInside(painter, device.adjusted(3 * line, 3 * line, -3 * line, -3 * line), line,
-                Qt::black);
-    painter.restore();
+    BandInside(painter, device, line, ratio, QColor(0, 200, 90));
 }
 
 // A screen reader hears the part the keyboard is on, not just the control. Qt tells of the

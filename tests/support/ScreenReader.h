@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/FormFixture.h"
+
 #include <QAccessible>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class QObject;
@@ -31,4 +34,18 @@ class TScreenReader {
     // The sentences a screen reader speaks: each notification shown, once the event loop has
     // sent them.
     QStringList Spoken();
+};
+
+// The window shown for two players with a screen reader listening.
+class ShownListeningFixture : public ShownTwoPlayerFixture {
+  protected:
+    void SetUp() override {
+        ShownTwoPlayerFixture::SetUp();
+        reader = std::make_unique<TScreenReader>();
+    }
+    void TearDown() override {
+        reader.reset();
+        ShownTwoPlayerFixture::TearDown();
+    }
+    std::unique_ptr<TScreenReader> reader;
 };

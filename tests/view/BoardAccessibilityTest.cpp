@@ -21,20 +21,11 @@ QAccessibleInterface* Accessible(QObject* object) {
 } // namespace
 
 // The window shown for two players with a screen reader listening.
-class BoardAccessibilityTest : public ShownTwoPlayerFixture {
+class BoardAccessibilityTest : public ShownListeningFixture {
   protected:
-    void SetUp() override {
-        ShownTwoPlayerFixture::SetUp();
-        reader = std::make_unique<TScreenReader>();
-    }
-    void TearDown() override {
-        reader.reset();
-        ShownTwoPlayerFixture::TearDown();
-    }
     QAccessibleInterface* Place(int16_t P) const {
         return Accessible(form->Board)->child(OrderOfPlace(P));
     }
-    std::unique_ptr<TScreenReader> reader;
 };
 
 TEST_F(BoardAccessibilityTest, TheBoardIsAListOfItsPlacesInTheArrowKeysOrder) {

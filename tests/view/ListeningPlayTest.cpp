@@ -26,16 +26,8 @@ const QString MayGoHere = QStringLiteral("Taş buraya gidebilir");
 
 // The window shown for two players, a screen reader listening: what a player who cannot see
 // the board hears, key by key.
-class ListeningPlayTest : public ShownTwoPlayerFixture {
+class ListeningPlayTest : public ShownListeningFixture {
   protected:
-    void SetUp() override {
-        ShownTwoPlayerFixture::SetUp();
-        reader = std::make_unique<TScreenReader>();
-    }
-    void TearDown() override {
-        reader.reset();
-        ShownTwoPlayerFixture::TearDown();
-    }
     void Ready(const std::vector<Stones>& stacks, std::initializer_list<int16_t> dice) {
         SetPosition(stacks);
         SetDice(dice);
@@ -62,7 +54,6 @@ class ListeningPlayTest : public ShownTwoPlayerFixture {
                                                             : int16_t(item.toInt()));
         return places;
     }
-    std::unique_ptr<TScreenReader> reader;
 };
 
 // Z, S and T answer from the game as it stands, and change nothing in it; Y says the last
