@@ -115,6 +115,7 @@ class TMainForm : public QWidget {
 
   private:
     void CreateComponents();
+    // The panel's buttons and their glyphs (app/PanelButtons.cpp).
     void CreatePanelButtons();
     void LoadGlyphs();
     void CreateHiddenPictures();
