@@ -62,8 +62,8 @@ def play(binary, scale, save_dir, failures):
         pixels, _ = mark_columns(after, column_left(24), scale, 100)
         check(failures, YELLOW not in pixels, f"scale {scale}: the mark stayed after a click")
         untouched = list(after.crop((0, 0, after.width, round(200 * scale))).getdata())
-        original = list(before.crop((0, 0, before.width, round(200 * scale))).getdata())
-        check(failures, untouched == original,
+        as_drawn = list(before.crop((0, 0, before.width, round(200 * scale))).getdata())
+        check(failures, untouched == as_drawn,
               f"scale {scale}: the upper half is not as it was drawn after the mark went")
 
         # Pick up the top stone of 13: its places are marked; then hold it over 10.
